@@ -1,0 +1,43 @@
+#include "comparison/payments.h"
+
+#include "comparison/annuity.h"
+
+void compute_payments(const loan_terms& terms, run_state& st) {
+  long double loan = terms.loan;
+  st.month = static_cast<double>(loan / annuity(terms.fix_i, terms.length));
+  st.month_arm =
+      static_cast<double>(loan / annuity(terms.arm_i_r, terms.length));
+  st.month_arm_p = st.month_arm;
+}
+
+void plan_rate_cap(const loan_terms& terms, run_state& st) {
+  st.last_jump = static_cast<double>(
+      static_cast<long double>(terms.maximum) * 100 -
+      static_cast<long double>(terms.arm_i_r) * 100);
+  if (!(terms.jump > 0)) {
+    // No step can climb toward the cap, so neither a whole nor a partial
+    // rise is planned.
+    if (st.last_jump > 0) {
+      st.last_jump = 0.0;
+    }
+    return;
+  }
+  int year_starts = terms.length >= 1 ? (terms.length - 1) / 12 : 0;
+  while (st.counting <= year_starts &&
+         static_cast<long double>(terms.jump) * 100 <=
+             static_cast<long double>(st.last_jump) + 4e-14) {
+    st.counting = static_cast<int16_t>(st.counting + 1);
+    st.last_jump = static_cast<double>(
+        static_cast<long double>(st.last_jump) -
+        static_cast<long double>(terms.jump) * 100);
+  }
+}
+
+void prepare_screen_pass(const loan_terms& terms, run_state& st) {
+  st.i = 0;
+  st.p = 0;
+  st.con = 0;
+  st.leng = terms.length;
+  st.arm_i = terms.arm_i_r;
+  st.year = 1;
+}

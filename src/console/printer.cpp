@@ -1,0 +1,155 @@
+#include "console/printer.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// Hands `len` bytes to the job. After the first refused write the rest of
+// the job is dropped: the spooler has stopped reading.
+void send(report_stream& prn, const char* data, size_t len) {
+  if (prn.capture != nullptr) {
+    prn.capture->append(data, len);
+    return;
+  }
+  while (len > 0 && !prn.failed) {
+    ssize_t n = write(prn.fd, data, len);
+    if (n < 0 && errno == EINTR) {
+      continue;
+    }
+    if (n <= 0) {
+      prn.failed = true;
+      return;
+    }
+    data += n;
+    len -= static_cast<size_t>(n);
+  }
+}
+
+void flush_line(report_stream& prn) {
+  send(prn, prn.line, prn.used);
+  prn.used = 0;
+}
+
+void put_raw(report_stream& prn, char c) {
+  prn.line[prn.used++] = c;
+  if (prn.used == sizeof prn.line || c == '\n' || c == '\r') {
+    flush_line(prn);
+  }
+}
+
+// Starts `dev.command` with its standard input reading `in`, its output
+// and errors going nowhere. Returns the process id, or -1.
+pid_t start_spooler(const printer_device& dev, int in) {
+  posix_spawn_file_actions_t actions;
+  posix_spawnattr_t attr;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawnattr_init(&attr);
+  posix_spawn_file_actions_adddup2(&actions, in, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, 1, 2);
+  // The spooler gets the ordinary treatment of a broken pipe back.
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attr, &defaults);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  char arg0[] = "lp", arg1[] = "-t", arg2[] = "loancompare";
+  char* argv[] = {arg0, arg1, arg2, nullptr};
+  pid_t pid = -1;
+  int rc = posix_spawnp(&pid, dev.command, &actions, &attr, argv, environ);
+  posix_spawnattr_destroy(&attr);
+  posix_spawn_file_actions_destroy(&actions);
+  return rc == 0 ? pid : -1;
+}
+
+}  // namespace
+
+void ignore_broken_pipes() { signal(SIGPIPE, SIG_IGN); }
+
+bool report_open(report_stream& prn, const printer_device& dev) {
+  prn = report_stream{};
+  if (dev.capture != nullptr) {
+    prn.capture = dev.capture;
+    prn.open = true;
+    return true;
+  }
+  int fds[2];
+  if (pipe2(fds, O_CLOEXEC) != 0) {
+    return false;
+  }
+  pid_t pid = start_spooler(dev, fds[0]);
+  close(fds[0]);
+  if (pid < 0) {
+    close(fds[1]);
+    return false;
+  }
+  prn.fd = fds[1];
+  prn.pid = pid;
+  prn.open = true;
+  return true;
+}
+
+void report_write(report_stream& prn, const char* text) {
+  for (; *text != '\0'; ++text) {
+    if (*text == '\n') {
+      put_raw(prn, '\r');
+    }
+    put_raw(prn, *text);
+  }
+}
+
+void report_print(report_stream& prn, const char* format, ...) {
+  char small[1024];
+  va_list args;
+  va_start(args, format);
+  va_list again;
+  va_copy(again, args);
+  int n = std::vsnprintf(small, sizeof small, format, args);
+  va_end(args);
+  if (n >= 0 && static_cast<size_t>(n) < sizeof small) {
+    report_write(prn, small);
+  } else if (n >= 0) {
+    // Only a figure of hundreds of digits gets here.
+    std::vector<char> big(static_cast<size_t>(n) + 1);
+    std::vsnprintf(big.data(), big.size(), format, again);
+    report_write(prn, big.data());
+  }
+  va_end(again);
+}
+
+void printer_put(report_stream& prn, unsigned char byte) {
+  flush_line(prn);
+  char c = static_cast<char>(byte);
+  send(prn, &c, 1);
+}
+
+int report_close(report_stream& prn) {
+  if (!prn.open) {
+    return -1;
+  }
+  flush_line(prn);
+  prn.open = false;
+  if (prn.capture != nullptr) {
+    return 0;
+  }
+  close(prn.fd);
+  int status = 0;
+  while (waitpid(prn.pid, &status, 0) < 0) {
+    if (errno != EINTR) {
+      return -1;
+    }
+  }
+  bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return ok && !prn.failed ? 0 : -1;
+}

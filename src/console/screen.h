@@ -1,0 +1,30 @@
+// The text screen: formatted output and clearing.
+#ifndef LOANCOMPARE_CONSOLE_SCREEN_H_
+#define LOANCOMPARE_CONSOLE_SCREEN_H_
+
+#include <cstdio>
+
+// Where console output goes. Clearing only means something on a terminal;
+// output to a pipe or a file is never sent the clearing sequence.
+struct screen {
+  FILE* out = nullptr;
+  bool tty = false;
+};
+
+// Sets `scr` up to write to `out`.
+void screen_on(screen& scr, FILE* out);
+
+// Blanks the screen and puts the cursor at its top-left corner.
+void clrscr(screen& scr);
+
+// Writes `text` as it stands: a percent sign in it is an ordinary character.
+void screen_write(screen& scr, const char* text);
+
+// Writes formatted output, as printf does.
+void screen_print(screen& scr, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
+// Sends everything written so far on its way.
+void screen_flush(screen& scr);
+
+#endif  // LOANCOMPARE_CONSOLE_SCREEN_H_

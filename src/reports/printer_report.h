@@ -1,0 +1,20 @@
+// What the comparison writes to the printer: a column header once, then a
+// year header at every year start and a row for every month.
+#ifndef LOANCOMPARE_REPORTS_PRINTER_REPORT_H_
+#define LOANCOMPARE_REPORTS_PRINTER_REPORT_H_
+
+#include "comparison/loan_terms.h"
+#include "comparison/run_state.h"
+#include "console/printer.h"
+
+// The four lines that head the whole printout.
+void printer_column_header(report_stream& prn);
+
+// The three lines that head a year: its number, both rates and both
+// payments in force from its first month.
+void printer_year_header(const loan_terms& terms, run_state& st);
+
+// The row of month `j`: its number within the year and both interest totals.
+void printer_row(run_state& st);
+
+#endif  // LOANCOMPARE_REPORTS_PRINTER_REPORT_H_
