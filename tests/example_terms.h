@@ -1,0 +1,48 @@
+// The terms of the example session, and a helper that runs the monthly
+// arithmetic on them.
+#ifndef LOANCOMPARE_TESTS_EXAMPLE_TERMS_H_
+#define LOANCOMPARE_TESTS_EXAMPLE_TERMS_H_
+
+#include <cstdio>
+#include <string>
+
+#include "comparison/loan_terms.h"
+#include "comparison/monthly_run.h"
+#include "comparison/payments.h"
+#include "comparison/run_state.h"
+
+// 90000 over 360 months, fixed at 7 %, ARM from 4.5 % by 1 point a year up
+// to 9.5 %.
+inline loan_terms example_terms() {
+  loan_terms t;
+  t.loan = 90000;
+  t.fix_i = 0.07;
+  t.arm_i_r = 0.045;
+  t.jump = 0.01;
+  t.maximum = 0.095;
+  t.length = 360;
+  return t;
+}
+
+// The run state after months 1 to `last` of a pass over `terms`, computed
+// the way the printer pass computes them.
+inline run_state after_month(const loan_terms& terms, int last) {
+  run_state st;
+  compute_payments(terms, st);
+  plan_rate_cap(terms, st);
+  prepare_printer_pass(terms, st);
+  for (int m = 1; m <= last; ++m) {
+    st.j = static_cast<int16_t>(m);
+    compute_month(terms, st, pass_kind::printer);
+  }
+  return st;
+}
+
+// `value` with `decimals` decimals, as the reports print it.
+inline std::string fixed(double value, int decimals = 2) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
+#endif  // LOANCOMPARE_TESTS_EXAMPLE_TERMS_H_
