@@ -1,0 +1,131 @@
+// The program at a real terminal: the screen is cleared, every prompt is
+// shown before the program waits, and typing ahead of a page is dropped.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <string>
+
+namespace {
+
+const std::string clear = "\x1b[H\x1b[2J";
+
+// The program on the far side of a pseudo-terminal.
+struct terminal_session {
+  int master = -1;
+  pid_t pid = -1;
+  std::string screen;  // everything the terminal has shown so far
+
+  terminal_session() {
+    pid = forkpty(&master, nullptr, nullptr, nullptr);
+    if (pid == 0) {
+      signal(SIGPIPE, SIG_DFL);
+      execl(LOANCOMPARE_BINARY, LOANCOMPARE_BINARY, static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~terminal_session() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      waitpid(pid, nullptr, 0);
+    }
+    if (master >= 0) {
+      close(master);
+    }
+  }
+
+  // Reads until `text` has appeared after position `from` of the screen, or
+  // a few seconds pass. Returns where it appeared, or npos.
+  size_t wait_for(const std::string& text, size_t from = 0) {
+    for (int waited = 0; waited < 10000;) {
+      size_t at = screen.find(text, from);
+      if (at != std::string::npos) {
+        return at;
+      }
+      pollfd fd = {master, POLLIN, 0};
+      if (poll(&fd, 1, 100) <= 0) {
+        waited += 100;
+        continue;
+      }
+      char buf[4096];
+      ssize_t n = read(master, buf, sizeof buf);
+      if (n <= 0) {
+        return screen.find(text, from);
+      }
+      screen.append(buf, static_cast<size_t>(n));
+    }
+    return std::string::npos;
+  }
+
+  // True when nothing more is shown for `ms` milliseconds: the program is
+  // waiting for input.
+  bool quiet_for(int ms) {
+    pollfd fd = {master, POLLIN, 0};
+    return poll(&fd, 1, ms) == 0;
+  }
+
+  void type(const std::string& keys) {
+    ASSERT_EQ(write(master, keys.data(), keys.size()),
+              static_cast<ssize_t>(keys.size()));
+  }
+
+  int exit_status() {
+    wait_for("\x04never");  // drain until the terminal closes
+    int status = 0;
+    waitpid(pid, &status, 0);
+    pid = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+TEST(Terminal, ClearsPromptsAndDropsTypingAhead) {
+  terminal_session t;
+  ASSERT_GT(t.pid, 0);
+  const char* const answers[][2] = {
+      {"Example: $90,000 would be just 90000\r\n", "90000\n"},
+      {"Enter fixed interest rate. Example: Enter.07 for 7%\r\n", ".07\n"},
+      {"Example: Enter .045 for 4.5%\r\n", ".045\n"},
+      {"hike per year would be .01\r\n", ".01\n"},
+      {"maximum interest rate of 9.5%\r\n", ".095\n"},
+  };
+  size_t at = t.wait_for("Enter loan amount.");
+  ASSERT_NE(at, std::string::npos) << t.screen;
+  EXPECT_EQ(t.screen.substr(0, clear.size()), clear);
+  for (const auto& qa : answers) {
+    ASSERT_NE(t.wait_for(qa[0]), std::string::npos) << t.screen;
+    EXPECT_TRUE(t.quiet_for(200)) << "waits after " << qa[0];
+    t.type(qa[1]);
+  }
+  ASSERT_NE(t.wait_for("Example: enter 360 for a 30 year loan.\r\n"),
+            std::string::npos);
+  EXPECT_TRUE(t.quiet_for(200));
+  // "e" is typed ahead with the term, before the first paging prompt; if it
+  // reached that prompt it would end the program.
+  t.type("360\ne\n");
+  size_t caption =
+      t.wait_for("Total I in the fixed plan | total I in the arm plan\r\n\r\n");
+  ASSERT_NE(caption, std::string::npos) << t.screen;
+  size_t page1 = t.wait_for("YEAR NUMBER 1", caption);
+  ASSERT_NE(page1, std::string::npos);
+  EXPECT_NE(t.screen.find(clear, caption), std::string::npos);
+  EXPECT_LT(t.screen.find(clear, caption), page1);
+  size_t prompt = t.wait_for("press enter for more years", page1);
+  ASSERT_NE(prompt, std::string::npos) << t.screen;
+  EXPECT_TRUE(t.quiet_for(300)) << "the typed-ahead line was taken as a reply";
+  t.type("\n");
+  size_t page2 = t.wait_for("YEAR NUMBER 2", prompt);
+  ASSERT_NE(page2, std::string::npos) << t.screen.substr(prompt);
+  EXPECT_LT(t.screen.find(clear, prompt), page2);
+  ASSERT_NE(t.wait_for("press enter for more years", page2), std::string::npos);
+  t.type("E\n");
+  EXPECT_EQ(t.exit_status(), 0);
+  EXPECT_EQ(t.screen.find("YEAR NUMBER 3"), std::string::npos);
+  EXPECT_EQ(t.screen.substr(t.screen.size() - clear.size()), clear);
+}
+
+}  // namespace
