@@ -29,17 +29,20 @@ std::vector<std::string> environment(const std::vector<std::string>& extra) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     std::string entry = *e;
+    std::string name = entry.substr(0, entry.find('='));
     bool replaced = false;
     for (const std::string& x : extra) {
-      if (entry.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0) {
-        replaced = true;
-      }
+      replaced = replaced || x.substr(0, x.find('=')) == name;
     }
     if (!replaced) {
       env.push_back(entry);
     }
   }
-  env.insert(env.end(), extra.begin(), extra.end());
+  for (const std::string& x : extra) {
+    if (x.find('=') != std::string::npos) {
+      env.push_back(x);
+    }
+  }
   return env;
 }
 
