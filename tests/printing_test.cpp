@@ -272,23 +272,29 @@ TEST(Printing, TheClosingPageKeepsItsBlanksInOneColumn) {
 
 struct fault_case {
   const char* name;
-  int status;
-  bool reads;
+  const char* script;   // what the stand-in spooler does with the job
   const char* message;  // the console's last words, or "" for none
 };
 
 TEST(Printing, ConsoleSaysWhenPrintingFails) {
+  const char* const not_closed = "\n\n\n Output to the printer did not close. \n";
   const fault_case cases[] = {
-      {"spooler succeeds", 0, true, ""},
-      {"spooler fails", 1, true, "\n\n\n Output to the printer did not close. \n"},
-      {"spooler fails without reading", 1, false,
-       "\n\n\n Output to the printer did not close. \n"},
-      {"spooler stops reading but succeeds", 0, false,
-       "\n\n\n Output to the printer did not close. \n"},
+      {"spooler succeeds", "cat >/dev/null", ""},
+      {"spooler fails after reading", "cat >/dev/null; exit 1", not_closed},
+      {"spooler fails at once", "exit 1", not_closed},
+      {"spooler stops reading but succeeds", "exit 0", not_closed},
+      {"spooler reads part of the job and succeeds",
+       "head -c 1000 >/dev/null; exit 0", not_closed},
+      {"spooler killed halfway", "head -c 10000 >/dev/null; kill -9 $$",
+       not_closed},
   };
   for (const fault_case& c : cases) {
-    spooler lp(c.status, c.reads);
-    program_run run = lp.run(answers(360, "P"));
+    temp_dir dir;
+    write_file(dir.file("lp"), std::string("#!/bin/sh\n") + c.script + "\n",
+               true);
+    program_options options;
+    options.env = {path_with(dir.path)};
+    program_run run = run_program(answers(360, "P"), options);
     EXPECT_EQ(run.status, 0) << c.name;
     std::string expected =
         std::string("Enter P to print out results, or press return to exit\n") +

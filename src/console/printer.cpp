@@ -3,7 +3,9 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -142,6 +144,19 @@ int report_close(report_stream& prn) {
   prn.open = false;
   if (prn.capture != nullptr) {
     return 0;
+  }
+  // A spooler that ends before it has read the whole job has lost the rest
+  // of it, although every write went through: wait for the job to be taken
+  // up, or for the spooler to go away with some of it unread.
+  for (;;) {
+    int unread = 0;
+    if (prn.failed || ioctl(prn.fd, FIONREAD, &unread) != 0 || unread == 0) {
+      break;
+    }
+    pollfd gone = {prn.fd, 0, 0};
+    if (poll(&gone, 1, 10) > 0 && (gone.revents & POLLERR) != 0) {
+      prn.failed = true;
+    }
   }
   close(prn.fd);
   int status = 0;
