@@ -1,0 +1,92 @@
+// How fast the month-by-month run goes: each pass alone with its output
+// thrown away, and a whole run of the program with a stand-in spooler.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <string>
+
+#include "comparison/monthly_run.h"
+#include "comparison/payments.h"
+#include "console/console.h"
+#include "run_program.h"
+
+namespace {
+
+loan_terms example(int16_t months) {
+  loan_terms t;
+  t.loan = 90000;
+  t.fix_i = 0.07;
+  t.arm_i_r = 0.045;
+  t.jump = 0.01;
+  t.maximum = 0.095;
+  t.length = months;
+  return t;
+}
+
+// The run state as the dialogue has it when a pass begins.
+run_state ready_for_screen(const loan_terms& t) {
+  run_state st;
+  compute_payments(t, st);
+  plan_rate_cap(t, st);
+  prepare_screen_pass(t, st);
+  return st;
+}
+
+void screen_pass_bench(benchmark::State& state) {
+  loan_terms t = example(static_cast<int16_t>(state.range(0)));
+  FILE* null = std::fopen("/dev/null", "w");
+  for (auto _ : state) {
+    // No input: every paging prompt goes on.
+    console con;
+    keyboard_on_memory(con.kbd, "", 0);
+    screen_on(con.scr, null);
+    run_state st = ready_for_screen(t);
+    benchmark::DoNotOptimize(screen_pass(t, st, con));
+  }
+  std::fclose(null);
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void printer_pass_bench(benchmark::State& state) {
+  loan_terms t = example(static_cast<int16_t>(state.range(0)));
+  std::string job;
+  printer_device sink;
+  sink.capture = &job;
+  for (auto _ : state) {
+    job.clear();
+    run_state st = ready_for_screen(t);
+    st.counting = 0;
+    st.year = 0;
+    plan_rate_cap(t, st);
+    report_open(st.prn, sink);
+    prepare_printer_pass(t, st);
+    printer_pass(t, st);
+    report_close(st.prn);
+    benchmark::DoNotOptimize(job.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void whole_session_bench(benchmark::State& state) {
+  temp_dir dir;
+  write_file(dir.file("lp"), "#!/bin/sh\ncat >/dev/null\n", true);
+  program_options options;
+  options.env = {path_with(dir.path)};
+  std::string input =
+      "90000\n.07\n.045\n.01\n.095\n360\n" + std::string(29, '\n') + "P\n";
+  for (auto _ : state) {
+    program_run run = run_program(input, options);
+    if (run.status != 0) {
+      state.SkipWithError("the program failed");
+      break;
+    }
+  }
+}
+
+}  // namespace
+
+BENCHMARK(screen_pass_bench)->Arg(360)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(printer_pass_bench)->Arg(360)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(whole_session_bench)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
