@@ -85,8 +85,14 @@ void whole_session_bench(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(screen_pass_bench)->Arg(360)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(printer_pass_bench)->Arg(360)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(screen_pass_bench)
+    ->Arg(360)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(printer_pass_bench)
+    ->Arg(360)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(whole_session_bench)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

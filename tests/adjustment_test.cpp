@@ -11,7 +11,7 @@ TEST(YearStart, IsTheFirstMonthOfEveryLaterYear) {
   const struct {
     int j;
     bool start;
-  } cases[] = {{1, false}, {2, false}, {12, false}, {13, true},
+  } cases[] = {{1, false},  {2, false}, {12, false}, {13, true},
                {14, false}, {25, true}, {349, true}, {32761, true}};
   for (const auto& c : cases) {
     EXPECT_EQ(is_year_start(c.j), c.start) << c.j;
@@ -23,9 +23,9 @@ struct rise_case {
   double maximum, jump;
   int16_t length;
   int month;
-  const char* rate;     // ARM rate in force from `month`, percent
-  const char* payment;  // ARM payment in force from `month`
-  const char* out_prin; // principal owed at the rise, or null
+  const char* rate;      // ARM rate in force from `month`, percent
+  const char* payment;   // ARM payment in force from `month`
+  const char* out_prin;  // principal owed at the rise, or null
 };
 
 TEST(AnnualAdjustment, RisesAndReamortisesAsPlanned) {
@@ -36,14 +36,12 @@ TEST(AnnualAdjustment, RisesAndReamortisesAsPlanned) {
       {"year 4", 0.095, 0.01, 360, 37, "7.5000", "620.80", nullptr},
       {"year 5", 0.095, 0.01, 360, 49, "8.5000", "677.80", nullptr},
       {"year 6", 0.095, 0.01, 360, 61, "9.5000", "735.43", nullptr},
-      {"capped to the end", 0.095, 0.01, 360, 360, "9.5000", "735.43",
-       nullptr},
+      {"capped to the end", 0.095, 0.01, 360, 360, "9.5000", "735.43", nullptr},
       {"partial rise to 9.25 %", 0.0925, 0.01, 360, 61, "9.2500", "720.86",
        nullptr},
       {"partial rise in year 7", 0.1, 0.01, 360, 73, "10.0000", "764.27",
        "83309.06"},
-      {"no change after it", 0.1, 0.01, 360, 360, "10.0000", "764.27",
-       nullptr},
+      {"no change after it", 0.1, 0.01, 360, 360, "10.0000", "764.27", nullptr},
       {"cap below the start", 0.04, 0.01, 360, 360, "4.5000", "456.02",
        nullptr},
       {"partial rise alone", 0.06, 0.02, 360, 13, "6.0000", "537.49", nullptr},
@@ -95,7 +93,10 @@ TEST(AnnualAdjustment, PartialRiseNeedsARemainderAboveThreshold) {
   const struct {
     double last_jump;
     bool rises;
-  } cases[] = {{5e-14, false}, {1e-13, false}, {0.0, false}, {-0.5, false},
+  } cases[] = {{5e-14, false},
+               {1e-13, false},
+               {0.0, false},
+               {-0.5, false},
                {0.25, true}};
   for (pass_kind pass : {pass_kind::screen, pass_kind::printer}) {
     for (const auto& c : cases) {

@@ -2,7 +2,6 @@
 // scheduler with a raw queue whose device is a socket on loopback, where
 // the test stands in for the printer.
 #include <gtest/gtest.h>
-
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -104,18 +103,17 @@ struct private_cups {
                    "<Policy default>\n  <Limit All>\n    Order deny,allow\n"
                    "  </Limit>\n</Policy>\n");
     write_file(dir.file("cups-files.conf"),
-               "ServerRoot " + dir.path + "\nRequestRoot " +
-                   dir.file("spool") + "\nTempDir " + dir.file("tmp") +
-                   "\nCacheDir " + dir.file("cache") + "\nStateDir " +
-                   dir.file("state") + "\nErrorLog " +
-                   dir.file("log/error_log") + "\nAccessLog " +
+               "ServerRoot " + dir.path + "\nRequestRoot " + dir.file("spool") +
+                   "\nTempDir " + dir.file("tmp") + "\nCacheDir " +
+                   dir.file("cache") + "\nStateDir " + dir.file("state") +
+                   "\nErrorLog " + dir.file("log/error_log") + "\nAccessLog " +
                    dir.file("log/access_log") + "\nPageLog " +
                    dir.file("log/page_log") +
                    "\nServerBin /usr/lib/cups\nDataDir /usr/share/cups\n");
     std::string conf = dir.file("cupsd.conf");
     std::string files = dir.file("cups-files.conf");
-    const char* argv[] = {cupsd, "-f", "-c", conf.c_str(), "-s", files.c_str(),
-                          nullptr};
+    const char* argv[] = {cupsd, "-f",          "-c",   conf.c_str(),
+                          "-s",  files.c_str(), nullptr};
     if (posix_spawn(&pid, cupsd, nullptr, nullptr,
                     const_cast<char* const*>(argv), environ) != 0) {
       pid = -1;
@@ -137,8 +135,8 @@ struct private_cups {
   }
   // Runs a CUPS administration command against this scheduler.
   bool admin(const std::string& args) const {
-    std::string cmd = "CUPS_SERVER='" + socket_path + "' " + args +
-                      " >>'" + dir.file("log/admin") + "' 2>&1";
+    std::string cmd = "CUPS_SERVER='" + socket_path + "' " + args + " >>'" +
+                      dir.file("log/admin") + "' 2>&1";
     return std::system(cmd.c_str()) == 0;
   }
   std::string server() const { return "CUPS_SERVER=" + socket_path; }
@@ -161,8 +159,8 @@ TEST(Cups, PrintoutReachesThePrinterUnchanged) {
   program_options options;
   // The default destination comes from the scheduler alone.
   options.env = {cups.server(), "HOME=" + cups.dir.path, "LPDEST", "PRINTER"};
-  std::string answers = "90000\n.07\n.045\n.01\n.095\n360\n" +
-                        std::string(29, '\n') + "P\n";
+  std::string answers =
+      "90000\n.07\n.045\n.01\n.095\n360\n" + std::string(29, '\n') + "P\n";
   program_run run = run_program(answers, options);
   EXPECT_EQ(run.status, 0);
   const std::string prompt =

@@ -59,7 +59,8 @@ const char* const first_page =
     "      |                                |\n"
     "      |Total accumulated interest lost | Total accumulated interest lost\n"
     "Month |when using adjustable rate loan.| when using fixed rate loan.\n"
-    "___________________________________________________________________________\n"
+    "__________________________________________________________________________"
+    "_\n"
     "  1   | $ 337.50                       | $ 525.00\n"
     "  2   | $ 674.56                       | $ 1049.57\n"
     "  3   | $ 1011.17                      | $ 1573.71\n"
@@ -83,8 +84,8 @@ TEST(Dialogue, ExampleSessionShowsThirtyYearsAndThePrintPrompt) {
       "Total I in the fixed plan | total I in the arm plan\n\n";
   size_t page = run.out.find(questions_end + caption);
   ASSERT_EQ(page, run.out.find("Example: enter 360")) << run.out;
-  std::string pages = run.out.substr(page + questions_end.size() +
-                                     caption.size());
+  std::string pages =
+      run.out.substr(page + questions_end.size() + caption.size());
   EXPECT_EQ(strip_trailing_blanks(pages).substr(0, std::strlen(first_page)),
             first_page);
   // The trailing blanks of the formats are there too.
@@ -138,7 +139,10 @@ TEST(Dialogue, PagingRepliesEndOrContinue) {
       {"e ends", "e\n", 12, false},
       {"E ends", "E\n", 12, false},
       {"a word that begins with e ends", "exit\n", 12, false},
-      {"another letter goes on", "x\n" "e\n", 24, false},
+      {"another letter goes on",
+       "x\n"
+       "e\n",
+       24, false},
       {"a word that begins otherwise goes on", "next\ne\n", 24, false},
       {"a blank before the e goes on", " e\ne\n", 24, false},
       {"input ends: every prompt goes on", "", 360, true},
@@ -165,8 +169,8 @@ TEST(Dialogue, PagingRepliesEndOrContinue) {
 struct print_spy {
   temp_dir dir;
   print_spy() {
-    write_file(dir.file("lp"),
-               "#!/bin/sh\ncat > \"" + dir.file("job") + "\"\n", true);
+    write_file(dir.file("lp"), "#!/bin/sh\ncat > \"" + dir.file("job") + "\"\n",
+               true);
   }
   program_run run(const std::string& input) {
     program_options options;
@@ -184,8 +188,8 @@ struct print_reply_case {
 
 TEST(Dialogue, PrintPromptTakesThePendingCharacter) {
   const print_reply_case cases[] = {
-      {"12 months: the term's line end answers", "90000\n.07\n.045\n.01\n.095\n12\nP\n",
-       false},
+      {"12 months: the term's line end answers",
+       "90000\n.07\n.045\n.01\n.095\n12\nP\n", false},
       {"12 months: a P typed after the term prints",
        "90000\n.07\n.045\n.01\n.095\n12P\n", true},
       {"13 months: second character P prints",

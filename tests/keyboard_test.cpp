@@ -20,31 +20,22 @@ std::string rest(keyboard& kb) {
 
 struct scan_case {
   const char* input;
-  bool read;        // a number was read
-  double value;     // what it stored (the start value 0 when not read)
-  const char* left; // what was left pending
+  bool read;         // a number was read
+  double value;      // what it stored (the start value 0 when not read)
+  const char* left;  // what was left pending
 };
 
 TEST(ScanDouble, TakesTheLongestNumberAndLeavesTheRest) {
   const scan_case cases[] = {
-      {".07\n", true, 0.07, "\n"},
-      {"0.07\n", true, 0.07, "\n"},
-      {"7e-2\n", true, 0.07, "\n"},
-      {"7.\n", true, 7.0, "\n"},
-      {"+90000 \n", true, 90000, " \n"},
-      {"-0.5x", true, -0.5, "x"},
-      {"90,000\n", true, 90, ",000\n"},
-      {"$90000\n", false, 0, "$90000\n"},
-      {"-x\n", false, 0, "x\n"},
-      {"- 5\n", false, 0, " 5\n"},
-      {".\n", false, 0, "\n"},
-      {"1ex\n", true, 1, "ex\n"},
-      {"1e+\n", true, 1, "e+\n"},
-      {"2E+3,", true, 2000, ","},
-      {"1.2.3\n", true, 1.2, ".3\n"},
-      {"\n\n \t\r\v\f42\n", true, 42, "\n"},
-      {"1e999\n", true, HUGE_VAL, "\n"},
-      {"", false, 0, ""},
+      {".07\n", true, 0.07, "\n"},       {"0.07\n", true, 0.07, "\n"},
+      {"7e-2\n", true, 0.07, "\n"},      {"7.\n", true, 7.0, "\n"},
+      {"+90000 \n", true, 90000, " \n"}, {"-0.5x", true, -0.5, "x"},
+      {"90,000\n", true, 90, ",000\n"},  {"$90000\n", false, 0, "$90000\n"},
+      {"-x\n", false, 0, "x\n"},         {"- 5\n", false, 0, " 5\n"},
+      {".\n", false, 0, "\n"},           {"1ex\n", true, 1, "ex\n"},
+      {"1e+\n", true, 1, "e+\n"},        {"2E+3,", true, 2000, ","},
+      {"1.2.3\n", true, 1.2, ".3\n"},    {"\n\n \t\r\v\f42\n", true, 42, "\n"},
+      {"1e999\n", true, HUGE_VAL, "\n"}, {"", false, 0, ""},
       {" \n\n", false, 0, ""},
   };
   for (const scan_case& c : cases) {

@@ -18,9 +18,12 @@ struct variation {
 
 loan_terms with(variation v) {
   loan_terms t = example_terms();
-  if (v.maximum != 0) t.maximum = v.maximum;
-  if (v.jump != 0) t.jump = v.jump;
-  if (v.length != 0) t.length = v.length;
+  if (v.maximum != 0)
+    t.maximum = v.maximum;
+  if (v.jump != 0)
+    t.jump = v.jump;
+  if (v.length != 0)
+    t.length = v.length;
   return t;
 }
 
@@ -46,14 +49,19 @@ TEST(MonthlyRun, InterestToDateMatchesTheExampleFigures) {
       {"12-month term", {.length = 12}, 12, "2208.80", "3448.89"},
       {"13-month term", {.length = 13}, 13, "2386.08", "3717.75"},
       {"18-month term", {.length = 18}, 18, "3330.34", "5069.68"},
-      {"no room to rise, month 13", {.maximum = 0.045}, 13, "4352.35",
+      {"no room to rise, month 13",
+       {.maximum = 0.045},
+       13,
+       "4352.35",
        "6790.71"},
-      {"no room to rise, month 360", {.maximum = 0.045}, 360, "74166.04",
+      {"no room to rise, month 360",
+       {.maximum = 0.045},
+       360,
+       "74166.04",
        nullptr},
       {"cap 9.25 %, month 60", {.maximum = 0.0925}, 60, "28121.47", nullptr},
       {"cap 9.25 %, month 61", {.maximum = 0.0925}, 61, "28770.32", nullptr},
-      {"cap 9.25 %, month 360", {.maximum = 0.0925}, 360, "160203.81",
-       nullptr},
+      {"cap 9.25 %, month 360", {.maximum = 0.0925}, 360, "160203.81", nullptr},
       {"cap 5 %, month 13", {.maximum = 0.05}, 13, "4389.25", nullptr},
   };
   for (const month_case& c : cases) {

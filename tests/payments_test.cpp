@@ -63,7 +63,7 @@ struct plan_case {
   const char* name;
   double arm_i_r, jump, maximum;
   int counting;
-  double last_jump;   // expected remainder, in points
+  double last_jump;  // expected remainder, in points
   double tolerance;
 };
 

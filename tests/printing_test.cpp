@@ -105,8 +105,7 @@ TEST(Printing, ExampleJobMatchesTheCheckedPrintout) {
 
 // What the checked printout must hold, whatever produced it.
 TEST(Printing, CheckedPrintoutHoldsTheExampleFigures) {
-  std::string job =
-      read_file(std::string(FIXTURES) + "/printout_30_years.txt");
+  std::string job = read_file(std::string(FIXTURES) + "/printout_30_years.txt");
   // CR LF everywhere: no line feed without its carriage return.
   for (size_t at = job.find('\n'); at != std::string::npos;
        at = job.find('\n', at + 1)) {
@@ -262,7 +261,8 @@ TEST(Printing, TheClosingPageKeepsItsBlanksInOneColumn) {
       "Adddress:________________________________________\r\n"
       "         ________________________________________\r\n\f";
   EXPECT_EQ(job.substr(job.size() - tail.size()), tail);
-  EXPECT_NE(job.find("\r\nOther software for sale:\r\n\r\n"), std::string::npos);
+  EXPECT_NE(job.find("\r\nOther software for sale:\r\n\r\n"),
+            std::string::npos);
   EXPECT_NE(job.find("\r\n\t\t\t\t\t       TOTAL:        $___________\r\n\r\n"
                      "Your address is:"),
             std::string::npos);
@@ -277,7 +277,8 @@ struct fault_case {
 };
 
 TEST(Printing, ConsoleSaysWhenPrintingFails) {
-  const char* const not_closed = "\n\n\n Output to the printer did not close. \n";
+  const char* const not_closed =
+      "\n\n\n Output to the printer did not close. \n";
   const fault_case cases[] = {
       {"spooler succeeds", "cat >/dev/null", ""},
       {"spooler fails after reading", "cat >/dev/null; exit 1", not_closed},

@@ -13,8 +13,7 @@ const std::string terms = "90000\n.07\n.045\n.01\n.095\n";
 const std::string print_prompt =
     "Enter P to print out results, or press return to exit\n";
 // What a term of no months shows after the questions.
-const std::string no_months =
-    "total I in the arm plan\n\n" + print_prompt;
+const std::string no_months = "total I in the arm plan\n\n" + print_prompt;
 
 struct robustness_case {
   const char* name;
@@ -25,8 +24,11 @@ struct robustness_case {
 
   robustness_case(const char* n, std::string in, std::vector<std::string> s,
                   std::vector<std::string> a = {}, bool p = false)
-      : name(n), input(std::move(in)), shown(std::move(s)),
-        absent(std::move(a)), printed(p) {}
+      : name(n),
+        input(std::move(in)),
+        shown(std::move(s)),
+        absent(std::move(a)),
+        printed(p) {}
 };
 
 std::vector<robustness_case> cases() {
@@ -34,80 +36,110 @@ std::vector<robustness_case> cases() {
   const std::string zeros(395, '0');
   return {
       // Answers that are not numbers.
-      {"comma in the amount", "90,000\n.07\n.045\n.01\n.095\n360\n",
+      {"comma in the amount",
+       "90,000\n.07\n.045\n.01\n.095\n360\n",
        {no_months}},
       {"dollar sign", "$90000\n.07\n.045\n.01\n.095\n360\n", {no_months}},
       {"letters", "abc\ndef\n", {no_months}},
       {"lone minus", "-\n.07\n.045\n.01\n.095\n24\n", {"YEAR NUMBER 1\n"}},
       {"lone point", ".\n", {no_months}},
       {"minus then a letter", "-a\n", {no_months}},
-      {"NUL and bytes that are not UTF-8", std::string("\0\xff\xfe\n", 4),
+      {"NUL and bytes that are not UTF-8",
+       std::string("\0\xff\xfe\n", 4),
        {no_months}},
-      {"NUL at a paging prompt", terms + "24\n" + std::string("\0\xff\n", 3),
+      {"NUL at a paging prompt",
+       terms + "24\n" + std::string("\0\xff\n", 3),
        {"YEAR NUMBER 2\n", print_prompt}},
       {"input ends at once", "", {no_months}},
       {"input ends after one answer", "90000\n", {no_months}},
       {"input ends after two answers", "90000\n.07\n", {no_months}},
       {"input ends after three answers", "90000\n.07\n.045\n", {no_months}},
-      {"input ends after four answers", "90000\n.07\n.045\n.01\n",
-       {no_months}},
+      {"input ends after four answers", "90000\n.07\n.045\n.01\n", {no_months}},
       {"input ends after five answers", terms, {no_months}},
-      {"input ends at the print prompt", terms + "12",
+      {"input ends at the print prompt",
+       terms + "12",
        {" 12   | $ 2208.80 ", print_prompt}},
       // Unusual layouts of good answers.
-      {"empty lines and tabs", "\n\t\n 90000\t.07\n\n.045 .01\t.095\n\t360\n",
+      {"empty lines and tabs",
+       "\n\t\n 90000\t.07\n\n.045 .01\t.095\n\t360\n",
        {" 12   | $ 164576.22 "}},
-      {"CR LF line ends", "90000\r\n.07\r\n.045\r\n.01\r\n.095\r\n360\r\n",
+      {"CR LF line ends",
+       "90000\r\n.07\r\n.045\r\n.01\r\n.095\r\n360\r\n",
        {" 12   | $ 164576.22 "}},
-      {"a megabyte of blanks first", mega_blanks + terms + "360\n",
+      {"a megabyte of blanks first",
+       mega_blanks + terms + "360\n",
        {" 12   | $ 164576.22 "}},
       {"a megabyte line at a paging prompt",
        terms + "24\n" + std::string(1 << 20, 'z') + "\n",
        {"YEAR NUMBER 2\n", print_prompt}},
-      {"400 digits", "0" + zeros + "90000\n.07\n.045\n.01\n.095\n1" + zeros +
-                         "0000\n",
+      {"400 digits",
+       "0" + zeros + "90000\n.07\n.045\n.01\n.095\n1" + zeros + "0000\n",
        {no_months}},
-      {"amount beyond a double", "1e999\n.07\n.045\n.01\n.095\n12\n",
+      {"amount beyond a double",
+       "1e999\n.07\n.045\n.01\n.095\n12\n",
        {print_prompt}},
       // Values outside what a loan can be.
-      {"rates of zero", "90000\n0\n0\n.01\n.095\n360\n",
+      {"rates of zero",
+       "90000\n0\n0\n.01\n.095\n360\n",
        {"$250.00", "  1   | $ 0.00                         | $ 0.00",
         "YEAR NUMBER 11\n\n      |Monthy ARM payment = $"},
        {"nan", "inf"}},
-      {"all rates zero", "90000\n0\n0\n0\n0\n36\n\n\nP\n",
-       {" 12   | $ 0.00 "}, {"nan", "inf"}, true},
-      {"negative rates", "90000\n-.07\n-.045\n.01\n.095\n36\n",
-       {"YEAR NUMBER 3\n"}, {"nan", "inf"}},
-      {"700 %", "90000\n7\n.045\n.01\n.095\n36\n", {"Your fixed rate = 700.0000 %."},
+      {"all rates zero",
+       "90000\n0\n0\n0\n0\n36\n\n\nP\n",
+       {" 12   | $ 0.00 "},
+       {"nan", "inf"},
+       true},
+      {"negative rates",
+       "90000\n-.07\n-.045\n.01\n.095\n36\n",
+       {"YEAR NUMBER 3\n"},
        {"nan", "inf"}},
-      {"tiny step under a high cap", "90000\n.07\n.045\n1e-9\n5\n360\n",
-       {"YEAR NUMBER 30\n"}, {"nan", "inf"}},
-      {"zero step", "90000\n.07\n.045\n0\n.095\n360\n",
-       {"YEAR NUMBER 30\n"}, {"5.5000", "nan"}},
-      {"negative step", "90000\n.07\n.045\n-.01\n.095\n360\n",
-       {"YEAR NUMBER 30\n"}, {"5.5000", "3.5000", "nan"}},
-      {"cap below the start", "90000\n.07\n.045\n.01\n.04\n360\n",
-       {"YEAR NUMBER 30\n"}, {"5.5000", "3.5000"}},
+      {"700 %",
+       "90000\n7\n.045\n.01\n.095\n36\n",
+       {"Your fixed rate = 700.0000 %."},
+       {"nan", "inf"}},
+      {"tiny step under a high cap",
+       "90000\n.07\n.045\n1e-9\n5\n360\n",
+       {"YEAR NUMBER 30\n"},
+       {"nan", "inf"}},
+      {"zero step",
+       "90000\n.07\n.045\n0\n.095\n360\n",
+       {"YEAR NUMBER 30\n"},
+       {"5.5000", "nan"}},
+      {"negative step",
+       "90000\n.07\n.045\n-.01\n.095\n360\n",
+       {"YEAR NUMBER 30\n"},
+       {"5.5000", "3.5000", "nan"}},
+      {"cap below the start",
+       "90000\n.07\n.045\n.01\n.04\n360\n",
+       {"YEAR NUMBER 30\n"},
+       {"5.5000", "3.5000"}},
       {"term of zero", terms + "0\n", {no_months}},
       {"negative term", terms + "-12\n", {no_months}},
       {"term that wraps negative", terms + "-70000\n", {no_months}},
-      {"one month", terms + "1\n",
+      {"one month",
+       terms + "1\n",
        {"  1   | $ 337.50                       | $ 525.00    \n" +
         print_prompt}},
-      {"term that wraps to 4464 months", terms + "70000\n",
-       {"YEAR NUMBER 372\n", print_prompt}, {"YEAR NUMBER 373\n"}},
-      {"longest term", terms + "32767\n",
-       {"YEAR NUMBER 2731\n", "  7   | $ ", print_prompt}, {"nan"}},
+      {"term that wraps to 4464 months",
+       terms + "70000\n",
+       {"YEAR NUMBER 372\n", print_prompt},
+       {"YEAR NUMBER 373\n"}},
+      {"longest term",
+       terms + "32767\n",
+       {"YEAR NUMBER 2731\n", "  7   | $ ", print_prompt},
+       {"nan"}},
       {"longest term printed",
        terms + "32767\n" + std::string(2730, '\n') + "P\n",
-       {"YEAR NUMBER 2731\n"}, {"nan"}, true},
+       {"YEAR NUMBER 2731\n"},
+       {"nan"},
+       true},
   };
 }
 
 TEST(Robustness, EveryInputEndsWell) {
   temp_dir spool;
-  write_file(spool.file("lp"),
-             "#!/bin/sh\ncat > '" + spool.file("job") + "'\n", true);
+  write_file(spool.file("lp"), "#!/bin/sh\ncat > '" + spool.file("job") + "'\n",
+             true);
   program_options options;
   options.env = {path_with(spool.path)};
   options.timeout_ms = 10000;

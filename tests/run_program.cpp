@@ -76,8 +76,8 @@ program_run run_program(const std::string& input,
   char arg0[] = LOANCOMPARE_BINARY;
   char* argv[] = {arg0, nullptr};
   pid_t pid;
-  int rc = posix_spawn(&pid, LOANCOMPARE_BINARY, &actions, &attr, argv,
-                       envp.data());
+  int rc =
+      posix_spawn(&pid, LOANCOMPARE_BINARY, &actions, &attr, argv, envp.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   close(in[0]);

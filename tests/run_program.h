@@ -15,8 +15,8 @@ struct program_run {
 struct program_options {
   std::vector<std::string> env;  // NAME=value to set, or NAME to remove
   int timeout_ms = 20000;
-  bool close_input = true;       // close standard input once `input` is sent
-  size_t read_limit = 0;         // close the output pipe after this many bytes
+  bool close_input = true;  // close standard input once `input` is sent
+  size_t read_limit = 0;    // close the output pipe after this many bytes
 };
 
 // Runs the loancompare executable fed `input` on standard input.

@@ -1,7 +1,6 @@
 // The program at a real terminal: the screen is cleared, every prompt is
 // shown before the program waits, and typing ahead of a page is dropped.
 #include <gtest/gtest.h>
-
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -25,7 +24,8 @@ struct terminal_session {
     pid = forkpty(&master, nullptr, nullptr, nullptr);
     if (pid == 0) {
       signal(SIGPIPE, SIG_DFL);
-      execl(LOANCOMPARE_BINARY, LOANCOMPARE_BINARY, static_cast<char*>(nullptr));
+      execl(LOANCOMPARE_BINARY, LOANCOMPARE_BINARY,
+            static_cast<char*>(nullptr));
       _exit(127);
     }
   }

@@ -2,7 +2,9 @@
 
 #include "comparison/annuity.h"
 
-bool is_year_start(int j) { return j % 12 == 1 && j != 1; }
+bool is_year_start(int j) {
+  return j % 12 == 1 && j != 1;
+}
 
 namespace {
 
@@ -13,8 +15,8 @@ void rise(const loan_terms& terms, run_state& st, bool whole) {
   int16_t n = static_cast<int16_t>(terms.length - 12 * st.p);
   st.out_prin = static_cast<double>(st.month_arm * annuity(st.arm_i, n));
   if (whole) {
-    st.arm_i = static_cast<double>(static_cast<long double>(st.arm_i) +
-                                   terms.jump);
+    st.arm_i =
+        static_cast<double>(static_cast<long double>(st.arm_i) + terms.jump);
   } else {
     st.arm_i = static_cast<double>(
         static_cast<long double>(st.last_jump) / 100 + st.arm_i);
@@ -27,8 +29,7 @@ void rise(const loan_terms& terms, run_state& st, bool whole) {
 
 }  // namespace
 
-void annual_adjustment(const loan_terms& terms, run_state& st,
-                       pass_kind pass) {
+void annual_adjustment(const loan_terms& terms, run_state& st, pass_kind pass) {
   if (!is_year_start(st.j)) {
     return;
   }
@@ -38,8 +39,7 @@ void annual_adjustment(const loan_terms& terms, run_state& st,
   // The screen pass counts a year boundary after this step, the printer
   // pass before it; both tests pick year `counting` + 2.
   int boundary = pass == pass_kind::screen ? st.counting : st.counting + 1;
-  if (st.w == boundary &&
-      static_cast<long double>(st.last_jump) - 1e-13 > 0) {
+  if (st.w == boundary && static_cast<long double>(st.last_jump) - 1e-13 > 0) {
     rise(terms, st, false);
   }
 }

@@ -16,10 +16,12 @@ void enter_terms(loan_terms& terms, console& con) {
                "Enter the maximum interst rate jump per year for the "
                "adjustabe rate.\n");
   screen_write(
-      scr, "Example: a one percentage rate maximum hike per year would be .01\n");
+      scr,
+      "Example: a one percentage rate maximum hike per year would be .01\n");
   scan_double(kbd, &terms.jump);
   screen_write(scr, "Enter in the Maximum the Arm rate could increase too.\n");
-  screen_write(scr, "Example; enter .095 for a maximum interest rate of 9.5%\n");
+  screen_write(scr,
+               "Example; enter .095 for a maximum interest rate of 9.5%\n");
   scan_double(kbd, &terms.maximum);
   screen_write(scr,
                "Enter the length of loan in months. Note: length for the "

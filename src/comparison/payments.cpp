@@ -11,9 +11,9 @@ void compute_payments(const loan_terms& terms, run_state& st) {
 }
 
 void plan_rate_cap(const loan_terms& terms, run_state& st) {
-  st.last_jump = static_cast<double>(
-      static_cast<long double>(terms.maximum) * 100 -
-      static_cast<long double>(terms.arm_i_r) * 100);
+  st.last_jump =
+      static_cast<double>(static_cast<long double>(terms.maximum) * 100 -
+                          static_cast<long double>(terms.arm_i_r) * 100);
   if (!(terms.jump > 0)) {
     // No step can climb toward the cap, so neither a whole nor a partial
     // rise is planned.
@@ -27,9 +27,9 @@ void plan_rate_cap(const loan_terms& terms, run_state& st) {
          static_cast<long double>(terms.jump) * 100 <=
              static_cast<long double>(st.last_jump) + 4e-14) {
     st.counting = static_cast<int16_t>(st.counting + 1);
-    st.last_jump = static_cast<double>(
-        static_cast<long double>(st.last_jump) -
-        static_cast<long double>(terms.jump) * 100);
+    st.last_jump =
+        static_cast<double>(static_cast<long double>(st.last_jump) -
+                            static_cast<long double>(terms.jump) * 100);
   }
 }
 

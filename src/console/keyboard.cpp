@@ -87,7 +87,9 @@ bool is_space(int c) {
          c == '\f';
 }
 
-bool is_digit(int c) { return c >= '0' && c <= '9'; }
+bool is_digit(int c) {
+  return c >= '0' && c <= '9';
+}
 
 // Skips white space. Returns false when the input ends first.
 bool skip_space(keyboard& kb) {

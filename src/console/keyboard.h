@@ -20,8 +20,8 @@ struct keyboard {
   unsigned char buf[4096];  // bytes read ahead, buf[pos] to buf[len - 1]
   size_t pos = 0;
   size_t len = 0;
-  bool eof = false;         // the source has reported its end; never read again
-  bool line_start = true;   // nothing consumed yet, or the last byte was '\n'
+  bool eof = false;        // the source has reported its end; never read again
+  bool line_start = true;  // nothing consumed yet, or the last byte was '\n'
 };
 
 // Sets `kb` up to read the descriptor `fd`, flushing `echo` before each read.

@@ -15,7 +15,9 @@ void clrscr(screen& scr) {
   }
 }
 
-void screen_write(screen& scr, const char* text) { std::fputs(text, scr.out); }
+void screen_write(screen& scr, const char* text) {
+  std::fputs(text, scr.out);
+}
 
 void screen_print(screen& scr, const char* format, ...) {
   va_list args;
@@ -24,4 +26,6 @@ void screen_print(screen& scr, const char* format, ...) {
   va_end(args);
 }
 
-void screen_flush(screen& scr) { std::fflush(scr.out); }
+void screen_flush(screen& scr) {
+  std::fflush(scr.out);
+}
