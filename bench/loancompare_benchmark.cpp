@@ -8,17 +8,13 @@
 #include "comparison/monthly_run.h"
 #include "comparison/payments.h"
 #include "console/console.h"
+#include "example_terms.h"
 #include "run_program.h"
 
 namespace {
 
 loan_terms example(int16_t months) {
-  loan_terms t;
-  t.loan = 90000;
-  t.fix_i = 0.07;
-  t.arm_i_r = 0.045;
-  t.jump = 0.01;
-  t.maximum = 0.095;
+  loan_terms t = example_terms();
   t.length = months;
   return t;
 }
