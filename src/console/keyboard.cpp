@@ -8,11 +8,11 @@
 #include <cstring>
 #include <string>
 
-void keyboard_on_fd(keyboard& kb, int fd, FILE* echo) {
+void keyboard_on_fd(keyboard& kb, int fd, FILE* output) {
   kb = keyboard{};
   kb.fd = fd;
   kb.tty = isatty(fd) != 0;
-  kb.echo = echo;
+  kb.output = output;
 }
 
 void keyboard_on_memory(keyboard& kb, const void* data, size_t len) {
@@ -121,16 +121,16 @@ size_t take_digits(keyboard& kb, std::string& text) {
   return n;
 }
 
-void flush_echo(keyboard& kb) {
-  if (kb.echo != nullptr) {
-    std::fflush(kb.echo);
+void flush_output(keyboard& kb) {
+  if (kb.output != nullptr) {
+    std::fflush(kb.output);
   }
 }
 
 }  // namespace
 
 bool scan_double(keyboard& kb, double* out) {
-  flush_echo(kb);
+  flush_output(kb);
   if (!skip_space(kb)) {
     return false;
   }
@@ -165,7 +165,7 @@ bool scan_double(keyboard& kb, double* out) {
 }
 
 bool scan_int16(keyboard& kb, int16_t* out) {
-  flush_echo(kb);
+  flush_output(kb);
   if (!skip_space(kb)) {
     return false;
   }
@@ -194,7 +194,7 @@ bool scan_int16(keyboard& kb, int16_t* out) {
 }
 
 bool scan_char(keyboard& kb, char* out) {
-  flush_echo(kb);
+  flush_output(kb);
   int c = peek(kb);
   if (c < 0) {
     return false;

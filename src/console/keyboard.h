@@ -16,7 +16,7 @@ struct keyboard {
   const unsigned char* mem = nullptr;  // in-memory input, `mem_len` bytes
   size_t mem_len = 0;
   bool tty = false;         // `fd` is a terminal: input comes a line at a time
-  FILE* echo = nullptr;     // output flushed before every read, if set
+  FILE* output = nullptr;   // console output, flushed before every read
   unsigned char buf[4096];  // bytes read ahead, buf[pos] to buf[len - 1]
   size_t pos = 0;
   size_t len = 0;
@@ -24,8 +24,9 @@ struct keyboard {
   bool line_start = true;  // nothing consumed yet, or the last byte was '\n'
 };
 
-// Sets `kb` up to read the descriptor `fd`, flushing `echo` before each read.
-void keyboard_on_fd(keyboard& kb, int fd, FILE* echo);
+// Sets `kb` up to read the descriptor `fd`, flushing `output` before each
+// read so that every prompt is shown before the program waits.
+void keyboard_on_fd(keyboard& kb, int fd, FILE* output);
 
 // Sets `kb` up to read `len` bytes at `data`, which must outlive it.
 void keyboard_on_memory(keyboard& kb, const void* data, size_t len);

@@ -50,9 +50,9 @@ void put_raw(report_stream& prn, char c) {
   }
 }
 
-// Starts `dev.command` with its standard input reading `in`, its output
-// and errors going nowhere. Returns the process id, or -1.
-pid_t start_spooler(const printer_device& dev, int in) {
+// Starts `lp` with its standard input reading `in`, its output and errors
+// going nowhere. Returns the process id, or -1.
+pid_t start_spooler(int in) {
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attr;
   posix_spawn_file_actions_init(&actions);
@@ -69,7 +69,7 @@ pid_t start_spooler(const printer_device& dev, int in) {
   char arg0[] = "lp", arg1[] = "-t", arg2[] = "loancompare";
   char* argv[] = {arg0, arg1, arg2, nullptr};
   pid_t pid = -1;
-  int rc = posix_spawnp(&pid, dev.command, &actions, &attr, argv, environ);
+  int rc = posix_spawnp(&pid, arg0, &actions, &attr, argv, environ);
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
   return rc == 0 ? pid : -1;
@@ -92,7 +92,7 @@ bool report_open(report_stream& prn, const printer_device& dev) {
   if (pipe2(fds, O_CLOEXEC) != 0) {
     return false;
   }
-  pid_t pid = start_spooler(dev, fds[0]);
+  pid_t pid = start_spooler(fds[0]);
   close(fds[0]);
   if (pid < 0) {
     close(fds[1]);

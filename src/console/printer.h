@@ -9,10 +9,9 @@
 #include <string>
 
 // How the printer is reached. With `capture` set, a job is appended to that
-// string and no process is started; otherwise `command` (looked up on PATH)
-// is started as a print job for the default destination.
+// string and no process is started; otherwise `lp`, looked up on PATH, is
+// started as a print job for the default destination.
 struct printer_device {
-  const char* command = "lp";
   std::string* capture = nullptr;
 };
 
