@@ -168,14 +168,9 @@ TEST(Dialogue, PagingRepliesEndOrContinue) {
 // A stand-in for the print spooler that records whether it was started.
 struct print_spy {
   temp_dir dir;
-  print_spy() {
-    write_file(dir.file("lp"), "#!/bin/sh\ncat > \"" + dir.file("job") + "\"\n",
-               true);
-  }
   program_run run(const std::string& input) {
-    program_options options;
-    options.env = {path_with(dir.path)};
-    return run_program(input, options);
+    return run_program(
+        input, with_stand_in_lp(dir, "cat > '" + dir.file("job") + "'"));
   }
   bool printed() const { return read_file(dir.file("job")) != "<missing>"; }
 };

@@ -10,6 +10,16 @@
 #include "console/console.h"
 #include "dialogue.h"
 
+// Everything still pending on `kb`, read to the end of input.
+inline std::string pending_input(keyboard& kb) {
+  std::string text;
+  char c;
+  while (scan_char(kb, &c)) {
+    text.push_back(c);
+  }
+  return text;
+}
+
 // A console reading `input` and writing into memory. The screen text is
 // available from screen_text() once written.
 struct memory_console {

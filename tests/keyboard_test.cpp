@@ -6,16 +6,12 @@
 #include <cmath>
 #include <string>
 
+#include "in_memory.h"
+
 namespace {
 
-// Everything still pending on `kb`, read to the end of input.
 std::string rest(keyboard& kb) {
-  std::string text;
-  char c;
-  while (scan_char(kb, &c)) {
-    text.push_back(c);
-  }
-  return text;
+  return pending_input(kb);
 }
 
 struct scan_case {
@@ -45,7 +41,7 @@ TEST(ScanDouble, TakesTheLongestNumberAndLeavesTheRest) {
     double value = 0;
     EXPECT_EQ(scan_double(kb, &value), c.read) << c.input;
     EXPECT_EQ(value, c.value) << c.input;
-    EXPECT_EQ(rest(kb), c.left) << c.input;
+    EXPECT_EQ(pending_input(kb), c.left) << c.input;
   }
 }
 
@@ -56,7 +52,7 @@ TEST(ScanDouble, ReadsNumbersOfHundredsOfDigitsExactly) {
   double value = 0;
   ASSERT_TRUE(scan_double(kb, &value));
   EXPECT_EQ(value, 1.0);
-  EXPECT_EQ(rest(kb), "\n");
+  EXPECT_EQ(pending_input(kb), "\n");
 }
 
 TEST(ScanInt16, KeepsTheLow16Bits) {
@@ -87,7 +83,7 @@ TEST(ScanInt16, KeepsTheLow16Bits) {
     int16_t value = 0;
     EXPECT_EQ(scan_int16(kb, &value), c.read) << c.input;
     EXPECT_EQ(value, c.value) << c.input;
-    EXPECT_EQ(rest(kb), c.left) << c.input;
+    EXPECT_EQ(pending_input(kb), c.left) << c.input;
   }
 }
 
@@ -130,7 +126,7 @@ TEST(DiscardInput, DropsOnlyTheRestOfTheCurrentLine) {
       scan_char(kb, &ch);
     }
     discard_input(kb);
-    EXPECT_EQ(rest(kb), c.left) << c.input << " after " << c.taken;
+    EXPECT_EQ(pending_input(kb), c.left) << c.input << " after " << c.taken;
   }
 }
 
@@ -141,7 +137,7 @@ TEST(DiscardInput, DropsTheLineEndANumberLeftPending) {
   int16_t n;
   ASSERT_TRUE(scan_int16(kb, &n));
   discard_input(kb);
-  EXPECT_EQ(rest(kb), "P\n");
+  EXPECT_EQ(pending_input(kb), "P\n");
 }
 
 // Lines far longer than the read-ahead buffer are read and dropped whole.

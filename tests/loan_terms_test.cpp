@@ -90,12 +90,7 @@ TEST(EnterTerms, FillsTheTermsFromTheAnswers) {
     EXPECT_EQ(t.length, c.expected.length) << c.name;
     // Every question is asked, whatever the answers were.
     EXPECT_EQ(mc.screen_text(), questions) << c.name;
-    char ch;
-    std::string left;
-    while (scan_char(mc.con.kbd, &ch)) {
-      left.push_back(ch);
-    }
-    EXPECT_EQ(left, c.pending) << c.name;
+    EXPECT_EQ(pending_input(mc.con.kbd), c.pending) << c.name;
   }
 }
 

@@ -31,18 +31,16 @@ std::string answers(int months, const std::string& reply,
 // `status`; with `read` false it ends without reading.
 struct spooler {
   temp_dir dir;
+  program_options options;
   explicit spooler(int status = 0, bool read = true) {
-    std::string script = "#!/bin/sh\n";
-    script += "printf '%s\\n' \"$@\" > '" + dir.file("args") + "'\n";
+    std::string script = "printf '%s\\n' \"$@\" > '" + dir.file("args") + "'\n";
     if (read) {
       script += "cat > '" + dir.file("job") + "'\n";
     }
-    script += "exit " + std::to_string(status) + "\n";
-    write_file(dir.file("lp"), script, true);
+    script += "exit " + std::to_string(status);
+    options = with_stand_in_lp(dir, script);
   }
   program_run run(const std::string& input) {
-    program_options options;
-    options.env = {path_with(dir.path)};
     return run_program(input, options);
   }
   std::string job() const { return read_file(dir.file("job")); }
@@ -291,11 +289,8 @@ TEST(Printing, ConsoleSaysWhenPrintingFails) {
   };
   for (const fault_case& c : cases) {
     temp_dir dir;
-    write_file(dir.file("lp"), std::string("#!/bin/sh\n") + c.script + "\n",
-               true);
-    program_options options;
-    options.env = {path_with(dir.path)};
-    program_run run = run_program(answers(360, "P"), options);
+    program_run run =
+        run_program(answers(360, "P"), with_stand_in_lp(dir, c.script));
     EXPECT_EQ(run.status, 0) << c.name;
     std::string expected =
         std::string("Enter P to print out results, or press return to exit\n") +

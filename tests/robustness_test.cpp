@@ -138,10 +138,8 @@ std::vector<robustness_case> cases() {
 
 TEST(Robustness, EveryInputEndsWell) {
   temp_dir spool;
-  write_file(spool.file("lp"), "#!/bin/sh\ncat > '" + spool.file("job") + "'\n",
-             true);
-  program_options options;
-  options.env = {path_with(spool.path)};
+  program_options options =
+      with_stand_in_lp(spool, "cat > '" + spool.file("job") + "'");
   options.timeout_ms = 10000;
   for (const robustness_case& c : cases()) {
     std::remove(spool.file("job").c_str());
@@ -171,9 +169,7 @@ TEST(Robustness, OutputClosedEarlyStillEnds) {
   for (const std::string& input :
        {terms + "360\n", terms + "360\n" + std::string(29, '\n') + "P\n"}) {
     temp_dir spool;
-    write_file(spool.file("lp"), "#!/bin/sh\ncat >/dev/null\n", true);
-    program_options options;
-    options.env = {path_with(spool.path)};
+    program_options options = with_stand_in_lp(spool, "cat >/dev/null");
     options.read_limit = 100;
     options.timeout_ms = 10000;
     program_run run = run_program(input, options);

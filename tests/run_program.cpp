@@ -192,6 +192,14 @@ std::string read_file(const std::string& path) {
   return s.str();
 }
 
+program_options with_stand_in_lp(const temp_dir& dir,
+                                 const std::string& script) {
+  write_file(dir.file("lp"), "#!/bin/sh\n" + script + "\n", true);
+  program_options options;
+  options.env = {path_with(dir.path)};
+  return options;
+}
+
 std::string path_with(const std::string& dir) {
   const char* path = std::getenv("PATH");
   return "PATH=" + dir + ":" + (path != nullptr ? path : "/usr/bin:/bin");

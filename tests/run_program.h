@@ -41,4 +41,9 @@ std::string read_file(const std::string& path);
 // The PATH setting that puts `dir` first.
 std::string path_with(const std::string& dir);
 
+// Puts in `dir` a stand-in for the print spooler `lp` that runs the shell
+// commands `script`, and returns options that put it first on PATH.
+program_options with_stand_in_lp(const temp_dir& dir,
+                                 const std::string& script);
+
 #endif  // LOANCOMPARE_TESTS_RUN_PROGRAM_H_
