@@ -10,10 +10,6 @@
 
 namespace {
 
-std::string rest(keyboard& kb) {
-  return pending_input(kb);
-}
-
 struct scan_case {
   const char* input;
   bool read;         // a number was read
