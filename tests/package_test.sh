@@ -4,6 +4,9 @@
 set -euo pipefail
 build=$1
 version=$2
+shift 2
+# Any further words start a program built for another machine (its emulator).
+emulator=("$@")
 for tool in cpack dpkg-deb dpkg-shlibdeps; do
   command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
 done
@@ -12,7 +15,11 @@ trap 'rm -rf "$work"' EXIT
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" ||
   { cat "$work/cpack.log"; exit 1; }
-deb="$work/out/loancompare_${version}_$(dpkg --print-architecture).deb"
+arch=$(dpkg --print-architecture)
+if [ ${#emulator[@]} -gt 0 ]; then
+  arch=$(dpkg-deb -f "$work"/out/loancompare_"${version}"_*.deb Architecture)
+fi
+deb="$work/out/loancompare_${version}_${arch}.deb"
 [ -f "$deb" ] || { echo "no $deb"; ls "$work/out"; exit 1; }
 
 contents=$(dpkg-deb -c "$deb")
@@ -31,7 +38,7 @@ mkdir "$work/bin"
 printf '#!/bin/sh\ncat > "%s"\n' "$work/job" >"$work/bin/lp"
 chmod +x "$work/bin/lp"
 { printf '90000\n.07\n.045\n.01\n.095\n360\n'; printf '\n%.0s' {1..29}; echo P; } |
-  PATH="$work/bin:$PATH" "$work/root/usr/bin/loancompare" >"$work/screen"
+  PATH="$work/bin:$PATH" ${emulator[@]+"${emulator[@]}"} "$work/root/usr/bin/loancompare" >"$work/screen"
 grep -q ' 12   | \$ 164576.22                    | \$ 125558.01 ' "$work/screen" ||
   { echo "the last row is wrong"; tail -3 "$work/screen"; exit 1; }
 # The closing page names the package's version.

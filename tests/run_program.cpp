@@ -15,6 +15,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "program_command.h"
+
 extern char** environ;
 
 namespace {
@@ -73,11 +75,11 @@ program_run run_program(const std::string& input,
     envp.push_back(e.data());
   }
   envp.push_back(nullptr);
-  char arg0[] = LOANCOMPARE_BINARY;
-  char* argv[] = {arg0, nullptr};
+  // The emulator of a build for another machine is found on PATH.
+  const char* command[] = {LOANCOMPARE_COMMAND, nullptr};
   pid_t pid;
-  int rc =
-      posix_spawn(&pid, LOANCOMPARE_BINARY, &actions, &attr, argv, envp.data());
+  int rc = posix_spawnp(&pid, command[0], &actions, &attr,
+                        const_cast<char**>(command), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attr);
   close(in[0]);

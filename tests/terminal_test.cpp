@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "program_command.h"
+
 namespace {
 
 const std::string clear = "\x1b[H\x1b[2J";
@@ -24,8 +26,8 @@ struct terminal_session {
     pid = forkpty(&master, nullptr, nullptr, nullptr);
     if (pid == 0) {
       signal(SIGPIPE, SIG_DFL);
-      execl(LOANCOMPARE_BINARY, LOANCOMPARE_BINARY,
-            static_cast<char*>(nullptr));
+      const char* command[] = {LOANCOMPARE_COMMAND, nullptr};
+      execvp(command[0], const_cast<char**>(command));
       _exit(127);
     }
   }

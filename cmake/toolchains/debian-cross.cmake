@@ -1,0 +1,32 @@
+# What every build for another machine shares: Debian's cross compilers
+# (g++-TRIPLET), the target's libraries from Debian's multiarch packages
+# (LIBRARY:ARCH in /usr/lib/MULTIARCH, with libc6:ARCH), and qemu-user to
+# run the target's programs here. The including file says
+# CMAKE_SYSTEM_PROCESSOR and sets loancompare_triplet (the compiler's
+# prefix), loancompare_multiarch (the library directory's name) and
+# loancompare_qemu (qemu-user's program for the target) and
+# loancompare_debian_arch (Debian's name for the target).
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_C_COMPILER ${loancompare_triplet}-gcc)
+set(CMAKE_CXX_COMPILER ${loancompare_triplet}-g++)
+set(CMAKE_LIBRARY_ARCHITECTURE ${loancompare_multiarch})
+
+# Headers and libraries come from the cross compiler's own tree and from the
+# multiarch directories; the tools that run during the build are this
+# machine's.
+set(CMAKE_FIND_ROOT_PATH /usr/${loancompare_triplet})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(ENV{PKG_CONFIG_LIBDIR}
+    /usr/lib/${loancompare_multiarch}/pkgconfig:/usr/share/pkgconfig)
+
+# `cpack -G DEB` labels the package for the target.
+set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${loancompare_debian_arch})
+
+# No binfmt handler is needed: whatever runs a target program (test
+# discovery, ctest, the tests that start the program) goes through qemu.
+# The program runs as on a Debian machine of that kind: the loader, the C
+# library and every other library all come from the multiarch packages
+# (LIBRARY:ARCH). The cross compiler's own tree (/usr/TRIPLET) holds an
+# older build of the C library, whose loader does not go with the
+# multiarch C library: a child started with fork() under it never runs.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${loancompare_qemu} -L /)
