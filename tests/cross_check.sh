@@ -1,0 +1,229 @@
+#!/usr/bin/env bash
+# Builds loancompare for other kinds of machine with Debian's cross
+# compilers, runs its tests for each under qemu-user, and checks that
+# thousands of generated sessions show and print, byte for byte, what this
+# machine's build shows and prints.
+#
+#   tests/cross_check.sh [TRIPLET...]
+#
+# TRIPLET is one of aarch64-linux-gnu, arm-linux-gnueabihf, i686-linux-gnu,
+# s390x-linux-gnu and powerpc64le-linux-gnu (all five by default). What is
+# missing is installed with apt-get, which needs root; a second run installs
+# nothing. This machine's build is the one in NATIVE_BUILD (default: build),
+# configured and built here if needed; each target's goes to build-TRIPLET.
+set -uo pipefail
+cd "$(dirname "$0")/.."
+
+all_targets=(aarch64-linux-gnu arm-linux-gnueabihf i686-linux-gnu
+  s390x-linux-gnu powerpc64le-linux-gnu)
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
+native_build=${NATIVE_BUILD:-build}
+jobs=$(nproc)
+
+# Debian's name for a target, and the name of its multiarch directory.
+debian_arch() {
+  case $1 in
+    aarch64-linux-gnu) echo arm64 ;;
+    arm-linux-gnueabihf) echo armhf ;;
+    i686-linux-gnu) echo i386 ;;
+    s390x-linux-gnu) echo s390x ;;
+    powerpc64le-linux-gnu) echo ppc64el ;;
+    *) return 1 ;;
+  esac
+}
+multiarch_dir() {
+  case $1 in
+    i686-linux-gnu) echo i386-linux-gnu ;;
+    *) echo "$1" ;;
+  esac
+}
+# qemu-user's program for a target, as its toolchain file names it.
+qemu_for() {
+  sed -n 's/^set(loancompare_qemu \(.*\))$/\1/p' "cmake/toolchains/$1.cmake"
+}
+
+for t in "${targets[@]}"; do
+  debian_arch "$t" >/dev/null || { echo "unknown target $t" >&2; exit 2; }
+done
+
+now() { date +%s.%N; }
+since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.0f s", b - a }'; }
+
+installed() {
+  [ "$(dpkg-query -W -f='${Status}' "$1" 2>/dev/null)" = "install ok installed" ]
+}
+
+# Everything the targets need: the cross compiler, and the libraries the
+# build links and the tests use, for the target's architecture. The
+# target's C library must be the very version this machine has (Debian
+# installs one version of a library for all architectures), so it is asked
+# for by version.
+install_for_targets() {
+  local libc wanted=() missing=() unpack=() t a
+  libc=$(dpkg-query -W -f='${Version}' libc6)
+  installed qemu-user || missing+=(qemu-user)
+  for t in "${targets[@]}"; do
+    a=$(debian_arch "$t")
+    for p in "g++-$t" "libc6:$a" "libmpfr-dev:$a" "libgmp-dev:$a" \
+        "libgtest-dev:$a" "libgmock-dev:$a" "libncurses-dev:$a"; do
+      installed "$p" || missing+=("$p")
+    done
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  for a in $(for t in "${targets[@]}"; do debian_arch "$t"; done); do
+    dpkg --print-foreign-architectures | grep -qx "$a" || dpkg --add-architecture "$a"
+  done
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get -o DPkg::Lock::Timeout=900 update -qq || return 1
+  wanted=(qemu-user)
+  for t in "${targets[@]}"; do
+    a=$(debian_arch "$t")
+    wanted+=("g++-$t" "libc6:$a=$libc" "libmpfr-dev:$a" "libgmp-dev:$a"
+      "libgtest-dev:$a" "libgmock-dev:$a")
+    # ncurses' development package needs the target's libc6-dev, which the
+    # archive may not have at this machine's version of the kernel headers
+    # (linux-libc-dev must match too): then the target gets ncurses'
+    # libraries as packages and their link-time files from the -dev package
+    # unpacked by hand, beside the packages' own files.
+    if installed "libncurses-dev:$a" ||
+        apt-get -s -qq install "libncurses-dev:$a" "libc6-dev:$a=$libc" \
+          "libc6:$a=$libc" >/dev/null 2>&1; then
+      wanted+=("libncurses-dev:$a" "libc6-dev:$a=$libc")
+    else
+      wanted+=(libncurses-dev "libtinfo6:$a" "libncurses6:$a" "libncursesw6:$a")
+      unpack+=("$t")
+    fi
+  done
+  apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends \
+    "${wanted[@]}" >/dev/null || return 1
+  for t in "${unpack[@]}"; do
+    local m dir
+    a=$(debian_arch "$t")
+    m=$(multiarch_dir "$t")
+    [ -e "/usr/lib/$m/libtinfo.so" ] && continue
+    echo "libncurses-dev:$a cannot be installed here; unpacking its libraries"
+    dir=$(mktemp -d)
+    chown _apt "$dir" 2>/dev/null
+    (cd "$dir" && apt-get download -qq "libncurses-dev:$a") || return 1
+    dpkg-deb --fsys-tarfile "$dir"/libncurses-dev_*.deb |
+      tar -x -C / "./usr/lib/$m/" || return 1
+    rm -rf "$dir"
+  done
+}
+
+# The tests that run under qemu: the pieces (the figure tables among them),
+# the program through pipes, and the program at a pseudo-terminal.
+test_labels='^(pieces|program|terminal)$'
+# Under qemu-user, posix_spawn's child runs as a plain fork, so a spooler
+# that cannot be started looks started and then exits with status 127: the
+# program then says that the output did not close instead of that it could
+# not get into the printer. Only the emulator does this.
+not_under_qemu='^Printing\.WithoutASpoolerNothingIsPrinted$'
+
+# Runs "$@" and leaves its exit status in the file $1.
+run_noting_status() {
+  local file=$1
+  shift
+  "$@"
+  echo $? >"$file"
+}
+
+# Compares every session of the target's build with this machine's build.
+differential() {
+  local t=$1 work result byte first
+  local here=("$native_build/tests/differential_sessions")
+  # Run as the toolchain files run target programs.
+  local there=("$(qemu_for "$t")" -L / "build-$t/tests/differential_sessions")
+  work=$(mktemp -d)
+  result=$(cmp <(run_noting_status "$work/here" "${here[@]}") \
+    <(run_noting_status "$work/there" "${there[@]}") 2>&1)
+  local same=$?
+  if [ $same -eq 0 ]; then
+    # Both drivers have written everything; they end a moment later.
+    for _ in $(seq 100); do
+      [ -s "$work/here" ] && [ -s "$work/there" ] && break
+      sleep 0.1
+    done
+    if [ "$(cat "$work/here" 2>/dev/null)" != 0 ] ||
+        [ "$(cat "$work/there" 2>/dev/null)" != 0 ]; then
+      echo "$t: the session driver failed (exit status here: $(cat "$work/here" 2>/dev/null), $t: $(cat "$work/there" 2>/dev/null))"
+      rm -rf "$work"
+      return 1
+    fi
+    rm -rf "$work"
+    return 0
+  fi
+  # "differ: byte N, line L", or "EOF on NAME after byte N".
+  byte=$(sed -n 's/.*differ: byte \([0-9]*\),.*/\1/p; s/.*after byte \([0-9]*\).*/\1/p' <<<"$result")
+  [ -n "$byte" ] || byte=1
+  first=$("${here[@]}" --locate "$byte")
+  [ "$first" != none ] || first=$("${there[@]}" --locate "$byte")
+  echo "$t: the sessions differ from this machine's from byte $byte on ($result)"
+  echo "$t: first differing session: $first; its input (cat -v):"
+  "${here[@]}" --only "$first" >"$work/here.txt"
+  "${there[@]}" --only "$first" >"$work/there.txt"
+  awk '/^-- input /{ on = 1; next } /^-- screen /{ exit } on' "$work/here.txt" | cat -v | sed 's/^/    /'
+  echo "$t: how session $first differs (< this machine, > $t):"
+  diff <(cat -v "$work/here.txt") <(cat -v "$work/there.txt") | cut -c1-200 | head -40
+  diff <("${here[@]}" --digests 1) <("${there[@]}" --digests 1) |
+    sed -n 's/^> \([0-9]*\) .*/\1/p' >"$work/sessions"
+  echo "$t: $(wc -l <"$work/sessions") sessions differ: $(head -30 "$work/sessions" | tr '\n' ' ')"
+  rm -rf "$work"
+  return 1
+}
+
+failed=()
+summary=()
+start=$(now)
+if ! install_for_targets; then
+  echo "could not install what the cross builds need" >&2
+  exit 1
+fi
+summary+=("installing: $(since "$start")")
+
+start=$(now)
+{ [ -f "$native_build/CMakeCache.txt" ] || cmake -S . -B "$native_build" >/dev/null; } &&
+  cmake --build "$native_build" -j"$jobs" --target differential_sessions >/dev/null ||
+  { echo "this machine's build failed" >&2; exit 1; }
+summary+=("this machine's session driver: $(since "$start")")
+
+for t in "${targets[@]}"; do
+  echo "=== $t"
+  start=$(now)
+  if ! { cmake -S . -B "build-$t" --toolchain "cmake/toolchains/$t.cmake" >/dev/null &&
+      cmake --build "build-$t" -j"$jobs" >/dev/null; }; then
+    echo "$t: the build failed"
+    failed+=("$t build")
+    continue
+  fi
+  summary+=("$t build: $(since "$start")")
+  start=$(now)
+  echo "$t: not run under qemu: Printing.WithoutASpoolerNothingIsPrinted (qemu-user cannot report a spooler that fails to start)"
+  log="build-$t/cross-check-tests.log"
+  if ctest --test-dir "build-$t" -j"$jobs" --output-on-failure \
+      -L "$test_labels" -E "$not_under_qemu" >"$log" 2>&1; then
+    grep -E '^[0-9]+% tests passed' "$log"
+  else
+    cat "$log"
+    failed+=("$t tests")
+  fi
+  summary+=("$t tests: $(since "$start")")
+  start=$(now)
+  if differential "$t"; then
+    echo "$t: all sessions equal this machine's, byte for byte"
+  else
+    failed+=("$t sessions")
+  fi
+  summary+=("$t sessions: $(since "$start")")
+done
+
+echo "=== times"
+printf '  %s\n' "${summary[@]}"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "=== failed: ${failed[*]}"
+  exit 1
+fi
+echo "=== every target builds, passes its tests and shows the same sessions"
