@@ -3,6 +3,8 @@
 #include <mpfr.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -45,6 +47,27 @@ double_word multiply(double_word x, double_word y) {
   double_word c = two_product(x.hi, y.hi);
   double cross = x.hi * y.lo + x.lo * y.hi;
   return fast_two_sum(c.hi, c.lo + cross);
+}
+
+// x × x, the same as multiply(x, x) to the last bit, with one split fewer.
+double_word square(double_word x) {
+  double p = x.hi * x.hi;
+  double h, l;
+  split(x.hi, h, l);
+  double e = ((h * h - p) + h * l + l * h) + l * l;
+  double cross = x.hi * x.lo + x.lo * x.hi;
+  return fast_two_sum(p, e + cross);
+}
+
+// Half the distance from the positive double `x` to its neighbour above
+// (`up`) or below: half an ulp, or a quarter of one below a power of two.
+double half_gap(double x, bool up) {
+  uint64_t b;
+  std::memcpy(&b, &x, sizeof b);
+  b = up ? b + 1 : b - 1;
+  double neighbour;
+  std::memcpy(&neighbour, &b, sizeof neighbour);
+  return std::fabs(neighbour - x) / 2;
 }
 
 // The magnitudes for which the products above are as exact as they claim:
@@ -96,7 +119,7 @@ double power(double base, int exponent) {
     if (n == 0) {
       break;
     }
-    x = multiply(x, x);
+    x = square(x);
     if (!in_safe_range(x.hi)) {
       return power_by_mpfr(base, exponent);
     }
@@ -108,9 +131,7 @@ double power(double base, int exponent) {
   double hi = result.hi;
   double lo = result.lo;
   if (lo != 0) {
-    double neighbour = std::nextafter(hi, lo > 0 ? HUGE_VAL : -HUGE_VAL);
-    double half_gap = std::fabs(neighbour - hi) / 2;
-    if (!(std::fabs(lo) < half_gap - hi * error_allowance)) {
+    if (!(std::fabs(lo) < half_gap(hi, lo > 0) - hi * error_allowance)) {
       return power_by_mpfr(base, exponent);
     }
   }
