@@ -65,6 +65,9 @@ pid_t start_program(const program_options& options, int in, int out, int err) {
   if (err >= 0) {
     posix_spawn_file_actions_adddup2(&actions, err, 2);
   }
+  // As from a shell, the three standard streams are all it is given, not
+  // whatever the test runner left open.
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   // The program starts with the ordinary treatment of a broken pipe.
   posix_spawnattr_t attr;
   posix_spawnattr_init(&attr);
