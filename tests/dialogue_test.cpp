@@ -11,6 +11,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 const char* const example_answers = "90000\n.07\n.045\n.01\n.095\n360\n";
 
 std::vector<std::string> lines_of(const std::string& text) {
@@ -129,7 +131,7 @@ TEST(Dialogue, ExampleSessionShowsThirtyYearsAndThePrintPrompt) {
 
 struct exit_case {
   const char* name;
-  const char* replies;  // typed at the paging prompts
+  std::string replies;  // typed at the paging prompts
   size_t rows_shown;
   bool print_prompt;
 };
@@ -145,10 +147,11 @@ TEST(Dialogue, PagingRepliesEndOrContinue) {
        24, false},
       {"a word that begins otherwise goes on", "next\ne\n", 24, false},
       {"a blank before the e goes on", " e\ne\n", 24, false},
+      {"a NUL is a character like any other", "x\0e\ne\n"s, 24, false},
       {"input ends: every prompt goes on", "", 360, true},
   };
   for (const exit_case& c : cases) {
-    program_run run = run_program(example_answers + std::string(c.replies));
+    program_run run = run_program(example_answers + c.replies);
     EXPECT_EQ(run.status, 0) << c.name;
     EXPECT_EQ(rows(run.out), c.rows_shown) << c.name;
     bool prompted =
@@ -177,7 +180,7 @@ struct print_spy {
 
 struct print_reply_case {
   const char* name;
-  const char* input;
+  std::string input;
   bool printed;
 };
 
@@ -195,12 +198,13 @@ TEST(Dialogue, PrintPromptTakesThePendingCharacter) {
        "90000\n.07\n.045\n.01\n.095\n13\nxy\n", false},
       {"13 months: bare Enter, then P prints",
        "90000\n.07\n.045\n.01\n.095\n13\n\nP\n", true},
+      {"13 months: a NUL goes on, then P prints",
+       "90000\n.07\n.045\n.01\n.095\n13\n\0P\n"s, true},
       {"360 months: return ends", "90000\n.07\n.045\n.01\n.095\n360\n", false},
   };
   for (const print_reply_case& c : cases) {
     print_spy spy;
-    std::string input = c.input;
-    program_run run = spy.run(input);
+    program_run run = spy.run(c.input);
     EXPECT_EQ(run.status, 0) << c.name;
     EXPECT_EQ(spy.printed(), c.printed) << c.name;
   }
@@ -215,6 +219,35 @@ TEST(Dialogue, ThirteenMonthsShowTwoPages) {
   EXPECT_NE(run.out.find("$7112.07"), std::string::npos);
   EXPECT_NE(run.out.find("  1   | $ 2386.08                      | $ 3717.75"),
             std::string::npos);
+}
+
+// Driven through pipes by another program, which reads each prompt before
+// it answers: every question and prompt is out before the program waits.
+TEST(Dialogue, PromptsAreOutBeforeTheProgramWaits) {
+  const char* const steps[][2] = {
+      {"Enter loan amount. Note, no commas.\n"
+       "Example: $90,000 would be just 90000\n",
+       "90000\n"},
+      {"Enter fixed interest rate. Example: Enter.07 for 7%\n", ".07\n"},
+      {"Example: Enter .045 for 4.5%\n", ".045\n"},
+      {"hike per year would be .01\n", ".01\n"},
+      {"maximum interest rate of 9.5%\n", ".095\n"},
+      {"Example: enter 360 for a 30 year loan.\n", "13\n"},
+      {"press enter for more years, or enter E to exit.\n", "\n"},
+      {"Enter P to print out results, or press return to exit\n", "\n"},
+  };
+  piped_session session;
+  ASSERT_GT(session.pid, 0);
+  size_t from = 0;
+  for (const auto& step : steps) {
+    size_t at = session.wait_for(step[0], from);
+    ASSERT_NE(at, std::string::npos)
+        << "not out before its answer: " << step[0] << session.shown;
+    from = at + std::strlen(step[0]);
+    session.send(step[1]);
+  }
+  EXPECT_EQ(session.finish(), 0);
+  EXPECT_EQ(rows(session.shown), 13u);
 }
 
 }  // namespace

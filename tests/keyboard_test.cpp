@@ -28,7 +28,8 @@ TEST(ScanDouble, TakesTheLongestNumberAndLeavesTheRest) {
       {"1e+\n", true, 1, "e+\n"},        {"2E+3,", true, 2000, ","},
       {"1.2.3\n", true, 1.2, ".3\n"},    {"\n\n \t\r\v\f42\n", true, 42, "\n"},
       {"1e999\n", true, HUGE_VAL, "\n"}, {"", false, 0, ""},
-      {" \n\n", false, 0, ""},
+      {" \n\n", false, 0, ""},           {"9e4\n", true, 90000, "\n"},
+      {"12:\n", true, 12, ":\n"},
   };
   for (const scan_case& c : cases) {
     keyboard kb;
@@ -64,6 +65,7 @@ TEST(ScanInt16, KeepsTheLow16Bits) {
       {"-70000\n", true, -4464, "\n"},
       {"-12\n", true, -12, "\n"},
       {"+7 ", true, 7, " "},
+      {"12:\n", true, 12, ":\n"},
       {"32767\n", true, 32767, "\n"},
       {"32768\n", true, -32768, "\n"},
       {"65536\n", true, 0, "\n"},

@@ -2,7 +2,9 @@
 // byte, and what the console says when printing goes wrong.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,6 +85,90 @@ table table_of(const std::string& job) {
     }
   }
   return t;
+}
+
+// What a year's header shows: its number, both rates as printed (the
+// field included) and both payments (without the blanks that pad them).
+struct year_head {
+  int year = 0;
+  std::string arm_rate, fixed_rate, arm_payment, fixed_payment;
+};
+
+// The text of `line` between `before` and `after`, less surrounding
+// blanks when `trim`; empty when `line` does not begin with `before`.
+std::string between(const std::string& line, const std::string& before,
+                    const std::string& after, bool trim) {
+  if (line.compare(0, before.size(), before) != 0) {
+    return "";
+  }
+  size_t end = after.empty() ? line.size() : line.find(after, before.size());
+  std::string text = line.substr(before.size(), end - before.size());
+  if (trim) {
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+  }
+  return text;
+}
+
+// The year headers of the screen pages.
+std::vector<year_head> screen_heads(const std::string& screen) {
+  std::vector<year_head> heads;
+  std::istringstream in(screen);
+  for (std::string line; std::getline(in, line);) {
+    int year;
+    if (std::sscanf(line.c_str(), " YEAR NUMBER %d", &year) == 1) {
+      heads.emplace_back().year = year;
+    } else if (!heads.empty() &&
+               line.find("|Monthy ARM payment = $") != std::string::npos) {
+      heads.back().arm_payment =
+          between(line, "      |Monthy ARM payment = $", "|", true);
+      heads.back().fixed_payment = between(line.substr(line.find("| Fixed")),
+                                           "| Fixed payment =   $", "", true);
+    } else if (!heads.empty() &&
+               line.find("|Your ARM rate =") != std::string::npos) {
+      heads.back().arm_rate =
+          between(line, "      |Your ARM rate =      ", " %.  |", false);
+      heads.back().fixed_rate = between(line.substr(line.find("| Your fixed")),
+                                        "| Your fixed rate = ", " %.", false);
+    }
+  }
+  return heads;
+}
+
+// The year headers of a print job.
+std::vector<year_head> job_heads(const std::string& job) {
+  std::vector<year_head> heads;
+  for (const std::string& line : job_lines(job)) {
+    int year;
+    if (std::sscanf(line.c_str(), " YEAR NUMBER %d", &year) == 1) {
+      heads.emplace_back().year = year;
+    } else if (!heads.empty() &&
+               line.find("Your ARM payment is") != std::string::npos) {
+      heads.back().arm_payment =
+          between(line, "        Your ARM payment is $", "      Your", true);
+      heads.back().fixed_payment = between(line.substr(line.find("Your Fixed")),
+                                           "Your Fixed payment is $", "", true);
+    } else if (!heads.empty() &&
+               line.find("Your ARM rate is") != std::string::npos) {
+      heads.back().arm_rate =
+          between(line, "        Your ARM rate is ", " %         Your", false);
+      heads.back().fixed_rate = between(line.substr(line.find("Your fixed")),
+                                        "Your fixed rate is ", " %", false);
+    }
+  }
+  return heads;
+}
+
+const char* const print_prompt =
+    "Enter P to print out results, or press return to exit\n";
+const char* const not_closed = "\n\n\n Output to the printer did not close. \n";
+
+// The console's last words after the print prompt must be `message`.
+void expect_last_words(const program_run& run, const std::string& message,
+                       const std::string& name) {
+  std::string expected = print_prompt + message;
+  ASSERT_GE(run.out.size(), expected.size()) << name;
+  EXPECT_EQ(run.out.substr(run.out.size() - expected.size()), expected) << name;
 }
 
 TEST(Printing, ExampleJobMatchesTheCheckedPrintout) {
@@ -224,6 +310,102 @@ TEST(Printing, ARateOfTenPercentWidensItsField) {
             std::string::npos);
 }
 
+struct year_rate {
+  int year;
+  const char* rate;     // the ARM rate as printed, in percent
+  const char* payment;  // the ARM payment, or null
+};
+
+struct rate_case {
+  const char* name;
+  std::string terms;  // the first five answers
+  int months;
+  double cap;  // no ARM rate shown may pass it, in percent; 0 for no check
+  std::vector<year_rate> years;
+  const char* fixed_rate = "7.0000";
+};
+
+// The rates and payments heading each year, on the screen and on paper
+// alike, where the plan ends in a partial rise, or in none at all.
+TEST(Printing, EachYearIsHeadedWithTheRateInForce) {
+  const rate_case cases[] = {
+      {"cap 10 %: half a point after five whole ones",
+       "90000\n.07\n.045\n.01\n.1\n",
+       360,
+       10.0,
+       {{6, "9.5000", "735.43"},
+        {7, "10.0000", "764.27"},
+        {8, "10.0000", "764.27"},
+        {30, "10.0000", "764.27"}}},
+      {"half-point steps: a quarter point after ten whole ones",
+       "90000\n.07\n.045\n.005\n.0975\n",
+       360,
+       9.75,
+       {{2, "5.0000", "482.46"},
+        {11, "9.5000", "715.78"},
+        {12, "9.7500", "727.96"},
+        {13, "9.7500", "727.96"}}},
+      {"no step at all",
+       "90000\n.07\n.045\n0\n.05\n",
+       360,
+       4.5,
+       {{2, "4.5000", "456.02"}, {30, "4.5000", "456.02"}}},
+      {"a tiny step under a cap of 500 %",
+       "90000\n.07\n.045\n1e-9\n5\n",
+       360,
+       500.0,
+       {{30, "4.5000", "456.02"}}},
+      {"a cap just short of five whole steps",
+       "90000\n.07\n.045\n.01\n.09495\n",
+       360,
+       9.495,
+       {{5, "8.5000", "677.80"},
+        {6, "9.4950", "735.14"},
+        {30, "9.4950", "735.14"}}},
+      {"rates beyond a double",
+       "90000\n1e999\n1e999\n.01\n.095\n",
+       12,
+       0,
+       {{1, " inf", nullptr}},
+       " inf"},
+  };
+  for (const rate_case& c : cases) {
+    spooler lp;
+    program_run run = lp.run(answers(c.months, "P", c.terms));
+    EXPECT_EQ(run.status, 0) << c.name;
+    std::vector<year_head> shown = screen_heads(run.out);
+    std::vector<year_head> printed = job_heads(lp.job());
+    size_t years = static_cast<size_t>((c.months + 11) / 12);
+    ASSERT_EQ(shown.size(), years) << c.name;
+    ASSERT_EQ(printed.size(), years) << c.name;
+    for (size_t y = 0; y < years; ++y) {
+      for (const std::vector<year_head>* heads : {&shown, &printed}) {
+        const char* where = heads == &shown ? ", on screen" : ", on paper";
+        const year_head& h = (*heads)[y];
+        EXPECT_EQ(h.year, static_cast<int>(y + 1)) << c.name << where;
+        EXPECT_EQ(h.fixed_rate, c.fixed_rate) << c.name << where;
+        if (c.cap > 0) {
+          EXPECT_LE(std::strtod(h.arm_rate.c_str(), nullptr), c.cap + 1e-9)
+              << c.name << where << ", year " << y + 1;
+        }
+      }
+      EXPECT_EQ(printed[y].arm_rate, shown[y].arm_rate) << c.name;
+      EXPECT_EQ(printed[y].arm_payment, shown[y].arm_payment) << c.name;
+    }
+    for (const year_rate& r : c.years) {
+      for (const std::vector<year_head>* heads : {&shown, &printed}) {
+        const char* where = heads == &shown ? ", on screen" : ", on paper";
+        const year_head& h = (*heads)[static_cast<size_t>(r.year - 1)];
+        EXPECT_EQ(h.arm_rate, r.rate) << c.name << where << ", year " << r.year;
+        if (r.payment != nullptr) {
+          EXPECT_EQ(h.arm_payment, r.payment)
+              << c.name << where << ", year " << r.year;
+        }
+      }
+    }
+  }
+}
+
 TEST(Printing, TheClosingPageKeepsItsBlanksInOneColumn) {
   spooler lp;
   lp.run(answers(12, "P"));
@@ -272,11 +454,10 @@ struct fault_case {
   const char* name;
   const char* script;   // what the stand-in spooler does with the job
   const char* message;  // the console's last words, or "" for none
+  int months = 360;     // the term printed
 };
 
 TEST(Printing, ConsoleSaysWhenPrintingFails) {
-  const char* const not_closed =
-      "\n\n\n Output to the printer did not close. \n";
   const fault_case cases[] = {
       {"spooler succeeds", "cat >/dev/null", ""},
       {"spooler fails after reading", "cat >/dev/null; exit 1", not_closed},
@@ -284,32 +465,123 @@ TEST(Printing, ConsoleSaysWhenPrintingFails) {
       {"spooler stops reading but succeeds", "exit 0", not_closed},
       {"spooler reads part of the job and succeeds",
        "head -c 1000 >/dev/null; exit 0", not_closed},
+      // The whole job fits in the pipe, so every write goes through.
+      {"spooler reads part of the job and succeeds later",
+       "head -c 1000 >/dev/null; sleep 0.5; exit 0", not_closed},
+      // The program is held while the pipe is emptied and closed, so that
+      // nothing is left unread and only the refused writes tell.
+      {"spooler empties the pipe and goes while the job is still coming",
+       "kill -STOP $PPID; dd iflag=nonblock bs=65536 of=/dev/null "
+       "2>/dev/null; exec <&-; kill -CONT $PPID; exit 0",
+       not_closed, 32767},
       {"spooler killed halfway", "head -c 10000 >/dev/null; kill -9 $$",
        not_closed},
+      // Only a spooler that starts with the default action dies of it.
+      {"spooler killed by a broken pipe", "cat >/dev/null; kill -PIPE $$",
+       not_closed},
+      // Both go nowhere, and writing there works.
+      {"spooler writes to its output and its errors",
+       "cat >/dev/null && echo note && echo warning >&2", ""},
   };
   for (const fault_case& c : cases) {
     temp_dir dir;
-    program_run run =
-        run_program(answers(360, "P"), with_stand_in_lp(dir, c.script));
+    program_options options = with_stand_in_lp(dir, c.script);
+    options.capture_errors = true;
+    program_run run = run_program(answers(c.months, "P"), options);
     EXPECT_EQ(run.status, 0) << c.name;
-    std::string expected =
-        std::string("Enter P to print out results, or press return to exit\n") +
-        c.message;
-    EXPECT_EQ(run.out.substr(run.out.size() - expected.size()), expected)
-        << c.name;
+    expect_last_words(run, c.message, c.name);
+    EXPECT_EQ(run.err, "") << c.name;
+  }
+}
+
+// A parent that ignores SIGCHLD leaves it ignored in the program; the
+// spooler's exit status must be collected all the same.
+TEST(Printing, ConsoleTellsTheSpoolersStatusWithSigchldIgnored) {
+  const fault_case cases[] = {
+      {"spooler succeeds", "cat >/dev/null", ""},
+      {"spooler fails", "cat >/dev/null; exit 1", not_closed},
+  };
+  for (const fault_case& c : cases) {
+    temp_dir dir;
+    program_options options = with_stand_in_lp(dir, c.script);
+    options.sigchld_ignored = true;
+    program_run run = run_program(answers(c.months, "P"), options);
+    EXPECT_EQ(run.status, 0) << c.name;
+    expect_last_words(run, c.message, c.name);
   }
 }
 
 TEST(Printing, WithoutASpoolerNothingIsPrinted) {
   temp_dir empty;
-  program_options options;
-  options.env = {"PATH=" + empty.path};
-  program_run run = run_program(answers(360, "P"), options);
-  EXPECT_EQ(run.status, 0);
-  const std::string expected =
-      "Enter P to print out results, or press return to exit\n"
-      "could not get into your printer, path way interruption\n";
-  EXPECT_EQ(run.out.substr(run.out.size() - expected.size()), expected);
+  program_options no_lp;
+  no_lp.env = {"PATH=" + empty.path};
+  temp_dir spool;
+  program_options no_pipe =
+      with_stand_in_lp(spool, "cat > '" + spool.file("job") + "'");
+  no_pipe.open_file_limit = 4;  // standard input, output and errors only
+  const struct {
+    const char* name;
+    program_options options;
+  } cases[] = {
+      {"lp is not on PATH", no_lp},
+      {"no pipe to lp can be made", no_pipe},
+  };
+  for (const auto& c : cases) {
+    program_run run = run_program(answers(360, "P"), c.options);
+    EXPECT_EQ(run.status, 0) << c.name;
+    expect_last_words(
+        run, "could not get into your printer, path way interruption\n",
+        c.name);
+  }
+  EXPECT_EQ(read_file(spool.file("job")), "<missing>");
+}
+
+// Figures of hundreds of digits make lines longer than the report
+// stream's buffer, and each must reach the job whole and in order. The
+// screen shows the same figures by another way, so the table the job must
+// hold is made from the screen's figures and the printer's own layout.
+TEST(Printing, LinesLongerThanTheBufferReachTheJobWhole) {
+  spooler lp;
+  program_run run = lp.run(answers(12, "P", "1e300\n.07\n.045\n.01\n.095\n"));
+  ASSERT_EQ(run.status, 0);
+  std::vector<year_head> heads = screen_heads(run.out);
+  ASSERT_EQ(heads.size(), 1u);
+  std::string expected =
+      "      |                                |          \r\n"
+      "      |Total accumulated interest lost | Total accumulated interest "
+      "lost  \r\n"
+      "Month |when using adjustable rate loan.| when using fixed rate loan.  "
+      " \r\n" +
+      std::string(73, '_') + "\r\n" +
+      "                                YEAR NUMBER 1\r\n"
+      "        Your ARM rate is " +
+      heads[0].arm_rate + " %         Your fixed rate is " +
+      heads[0].fixed_rate + " %\r\n" + "        Your ARM payment is $" +
+      heads[0].arm_payment + "      Your Fixed payment is $" +
+      heads[0].fixed_payment + "\r\n";
+  size_t rows = 0;
+  std::istringstream in(run.out);
+  for (std::string line; std::getline(in, line);) {
+    int row;
+    std::vector<char> arm(line.size() + 1), fix(line.size() + 1);
+    if (std::sscanf(line.c_str(), "%d | $ %s | $ %s", &row, arm.data(),
+                    fix.data()) == 3) {
+      std::vector<char> text(2 * line.size() + 64);
+      std::snprintf(text.data(), text.size(),
+                    "%3d   | $%-10s                    | $%-10s\r\n", row,
+                    arm.data(), fix.data());
+      expected += text.data();
+      ++rows;
+    }
+  }
+  EXPECT_EQ(rows, 12u);
+  size_t longest = 0;
+  for (const std::string& line : job_lines(expected)) {
+    longest = std::max(longest, line.size());
+  }
+  ASSERT_GT(longest, 600u);
+  std::string job = lp.job();
+  EXPECT_EQ(job.substr(0, job.find('\f')), expected);
 }
 
 }  // namespace

@@ -15,20 +15,27 @@ const std::string print_prompt =
 // What a term of no months shows after the questions.
 const std::string no_months = "total I in the arm plan\n\n" + print_prompt;
 
+// What standard input is: a pipe or a file carrying the input, a
+// directory, or nothing at all.
+enum class source { pipe, file, directory, closed };
+
 struct robustness_case {
   const char* name;
   std::string input;
   std::vector<std::string> shown;   // each must appear on the console
   std::vector<std::string> absent;  // none may appear
   bool printed;                     // a job reached the spooler
+  source from;
 
   robustness_case(const char* n, std::string in, std::vector<std::string> s,
-                  std::vector<std::string> a = {}, bool p = false)
+                  std::vector<std::string> a = {}, bool p = false,
+                  source f = source::pipe)
       : name(n),
         input(std::move(in)),
         shown(std::move(s)),
         absent(std::move(a)),
-        printed(p) {}
+        printed(p),
+        from(f) {}
 };
 
 std::vector<robustness_case> cases() {
@@ -51,6 +58,13 @@ std::vector<robustness_case> cases() {
        terms + "24\n" + std::string("\0\xff\n", 3),
        {"YEAR NUMBER 2\n", print_prompt}},
       {"input ends at once", "", {no_months}},
+      {"standard input closed", "", {no_months}, {}, false, source::closed},
+      {"standard input a directory",
+       "",
+       {no_months},
+       {},
+       false,
+       source::directory},
       {"input ends after one answer", "90000\n", {no_months}},
       {"input ends after two answers", "90000\n.07\n", {no_months}},
       {"input ends after three answers", "90000\n.07\n.045\n", {no_months}},
@@ -66,6 +80,13 @@ std::vector<robustness_case> cases() {
       {"CR LF line ends",
        "90000\r\n.07\r\n.045\r\n.01\r\n.095\r\n360\r\n",
        {" 12   | $ 164576.22 "}},
+      // The first read of the file ends between the "e" and the "4".
+      {"a number across the first read of a file",
+       std::string(4094, ' ') + "9e4\n.07\n.045\n.01\n.095\n360\n",
+       {"$456.02", " 12   | $ 164576.22 "},
+       {},
+       false,
+       source::file},
       {"a megabyte of blanks first",
        mega_blanks + terms + "360\n",
        {" 12   | $ 164576.22 "}},
@@ -143,7 +164,15 @@ TEST(Robustness, EveryInputEndsWell) {
   options.timeout_ms = 10000;
   for (const robustness_case& c : cases()) {
     std::remove(spool.file("job").c_str());
-    program_run run = run_program(c.input, options);
+    program_options from = options;
+    from.input_closed = c.from == source::closed;
+    if (c.from == source::directory) {
+      from.input_path = "/";
+    } else if (c.from == source::file) {
+      from.input_path = spool.file("input");
+      write_file(from.input_path, c.input);
+    }
+    program_run run = run_program(c.input, from);
     EXPECT_FALSE(run.timed_out) << c.name;
     EXPECT_EQ(run.status, 0) << c.name;
     for (const std::string& text : c.shown) {

@@ -1,5 +1,6 @@
 // The program at a real terminal: the screen is cleared, every prompt is
-// shown before the program waits, and typing ahead of a page is dropped.
+// shown before the program waits, typing ahead of a page or of printing is
+// dropped, and the end of input is remembered.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -9,8 +10,10 @@
 #include <unistd.h>
 
 #include <string>
+#include <vector>
 
 #include "program_command.h"
+#include "run_program.h"
 
 namespace {
 
@@ -22,12 +25,31 @@ struct terminal_session {
   pid_t pid = -1;
   std::string screen;  // everything the terminal has shown so far
 
-  terminal_session() {
+  // Starts the program at a new terminal of type xterm, with `env`
+  // (NAME=value) added to its environment. With `then` set, those shell
+  // commands run at the same terminal once the program has ended, as the
+  // user's shell would go on; `$?` is the program's exit status.
+  explicit terminal_session(const std::vector<std::string>& env = {},
+                            const char* then = nullptr) {
     pid = forkpty(&master, nullptr, nullptr, nullptr);
     if (pid == 0) {
       signal(SIGPIPE, SIG_DFL);
+      setenv("TERM", "xterm", 1);
+      for (const std::string& e : env) {
+        size_t eq = e.find('=');
+        setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
+      }
+      // The program itself, or the emulator that runs a build for another
+      // machine, found on PATH.
       const char* command[] = {LOANCOMPARE_COMMAND, nullptr};
-      execvp(command[0], const_cast<char**>(command));
+      if (then != nullptr) {
+        std::string script = std::string("\"$@\"; ") + then;
+        std::vector<const char*> argv = {"sh", "-c", script.c_str(), "sh"};
+        argv.insert(argv.end(), std::begin(command), std::end(command));
+        execv("/bin/sh", const_cast<char**>(argv.data()));
+      } else {
+        execvp(command[0], const_cast<char**>(command));
+      }
       _exit(127);
     }
   }
@@ -128,6 +150,61 @@ TEST(Terminal, ClearsPromptsAndDropsTypingAhead) {
   EXPECT_EQ(t.exit_status(), 0);
   EXPECT_EQ(t.screen.find("YEAR NUMBER 3"), std::string::npos);
   EXPECT_EQ(t.screen.substr(t.screen.size() - clear.size()), clear);
+}
+
+const char* const questions[][2] = {
+    {"Example: $90,000 would be just 90000\r\n", "90000\n"},
+    {"Enter fixed interest rate. Example: Enter.07 for 7%\r\n", ".07\n"},
+    {"Example: Enter .045 for 4.5%\r\n", ".045\n"},
+    {"hike per year would be .01\r\n", ".01\n"},
+    {"maximum interest rate of 9.5%\r\n", ".095\n"},
+};
+
+// Ctrl-D at the first question ends the input for good: the later
+// questions and the print prompt go by without waiting for more.
+TEST(Terminal, EndOfInputIsRemembered) {
+  terminal_session t;
+  ASSERT_GT(t.pid, 0);
+  ASSERT_NE(t.wait_for(questions[0][0]), std::string::npos) << t.screen;
+  t.type("\x04");
+  ASSERT_NE(t.wait_for("Example: enter 360 for a 30 year loan.\r\n"),
+            std::string::npos)
+      << t.screen;
+  ASSERT_NE(
+      t.wait_for("Enter P to print out results, or press return to exit\r\n"),
+      std::string::npos)
+      << t.screen;
+  EXPECT_EQ(t.exit_status(), 0);
+}
+
+// A line typed together with the print reply is dropped before printing,
+// so that it does not reach the shell when the program has ended.
+TEST(Terminal, TypingAheadOfPrintingIsDropped) {
+  temp_dir spool;
+  write_file(spool.file("lp"), "#!/bin/sh\ncat > '" + spool.file("job") + "'\n",
+             true);
+  terminal_session t({path_with(spool.path)},
+                     "echo \"-- ended with $? --\"; IFS= read -r line; "
+                     "echo \"shell read [$line]\"");
+  ASSERT_GT(t.pid, 0);
+  for (const auto& qa : questions) {
+    ASSERT_NE(t.wait_for(qa[0]), std::string::npos) << t.screen;
+    t.type(qa[1]);
+  }
+  ASSERT_NE(t.wait_for("Example: enter 360 for a 30 year loan.\r\n"),
+            std::string::npos);
+  t.type("12P\nextra\n");
+  size_t ended = t.wait_for("-- ended with 0 --\r\n");
+  ASSERT_NE(ended, std::string::npos) << t.screen;
+  t.type("next\n");
+  size_t read = t.wait_for("shell read [", ended);
+  ASSERT_NE(read, std::string::npos) << t.screen.substr(ended);
+  ASSERT_NE(t.wait_for("]\r\n", read), std::string::npos);
+  EXPECT_EQ(t.screen.substr(read, t.screen.find("]\r\n", read) + 1 - read),
+            "shell read [next]");
+  EXPECT_EQ(t.exit_status(), 0);
+  EXPECT_NE(read_file(spool.file("job")).find("YEAR NUMBER 1"),
+            std::string::npos);
 }
 
 }  // namespace

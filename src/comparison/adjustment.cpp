@@ -13,15 +13,13 @@ namespace {
 void rise(const loan_terms& terms, run_state& st, bool whole) {
   st.p = static_cast<int16_t>(st.p + 1);
   int16_t n = static_cast<int16_t>(terms.length - 12 * st.p);
-  st.out_prin = static_cast<double>(st.month_arm * annuity(st.arm_i, n));
+  st.out_prin = to_double(st.month_arm * annuity(st.arm_i, n));
   if (whole) {
-    st.arm_i =
-        static_cast<double>(static_cast<long double>(st.arm_i) + terms.jump);
+    st.arm_i = to_double(extended(st.arm_i) + terms.jump);
   } else {
-    st.arm_i = static_cast<double>(
-        static_cast<long double>(st.last_jump) / 100 + st.arm_i);
+    st.arm_i = to_double(extended(st.last_jump) / 100 + st.arm_i);
   }
-  st.month_arm = static_cast<double>(st.out_prin / annuity(st.arm_i, n));
+  st.month_arm = to_double(st.out_prin / annuity(st.arm_i, n));
   st.adder = st.total_I_arm;
   st.i = 0;
   st.c = static_cast<int16_t>(st.c + 1);
@@ -39,7 +37,7 @@ void annual_adjustment(const loan_terms& terms, run_state& st, pass_kind pass) {
   // The screen pass counts a year boundary after this step, the printer
   // pass before it; both tests pick year `counting` + 2.
   int boundary = pass == pass_kind::screen ? st.counting : st.counting + 1;
-  if (st.w == boundary && static_cast<long double>(st.last_jump) - 1e-13 > 0) {
+  if (st.w == boundary && extended(st.last_jump) - 1e-13 > 0) {
     rise(terms, st, false);
   }
 }

@@ -1,15 +1,14 @@
 #include "comparison/annuity.h"
 
-#include <cmath>
+#include "comparison/power.h"
 
-long double annuity(double yearly_rate, int months) {
-  long double r = static_cast<long double>(yearly_rate) / 12;
-  double base = static_cast<double>(r + 1);
+extended annuity(double yearly_rate, int months) {
+  extended r = extended(yearly_rate) / 12;
+  double base = to_double(r + 1);
   if (base == 1.0) {
     return months;
   }
-  double power = std::pow(base, static_cast<double>(months));
-  long double t = 1 / static_cast<long double>(power);
+  extended t = extended(1) / power(base, months);
   t = 1 - t;
-  return t / (static_cast<long double>(yearly_rate) / 12);
+  return t / (extended(yearly_rate) / 12);
 }

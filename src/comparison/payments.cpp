@@ -3,17 +3,15 @@
 #include "comparison/annuity.h"
 
 void compute_payments(const loan_terms& terms, run_state& st) {
-  long double loan = terms.loan;
-  st.month = static_cast<double>(loan / annuity(terms.fix_i, terms.length));
-  st.month_arm =
-      static_cast<double>(loan / annuity(terms.arm_i_r, terms.length));
+  extended loan = terms.loan;
+  st.month = to_double(loan / annuity(terms.fix_i, terms.length));
+  st.month_arm = to_double(loan / annuity(terms.arm_i_r, terms.length));
   st.month_arm_p = st.month_arm;
 }
 
 void plan_rate_cap(const loan_terms& terms, run_state& st) {
   st.last_jump =
-      static_cast<double>(static_cast<long double>(terms.maximum) * 100 -
-                          static_cast<long double>(terms.arm_i_r) * 100);
+      to_double(extended(terms.maximum) * 100 - extended(terms.arm_i_r) * 100);
   if (!(terms.jump > 0)) {
     // No step can climb toward the cap, so neither a whole nor a partial
     // rise is planned.
@@ -24,12 +22,10 @@ void plan_rate_cap(const loan_terms& terms, run_state& st) {
   }
   int year_starts = terms.length >= 1 ? (terms.length - 1) / 12 : 0;
   while (st.counting <= year_starts &&
-         static_cast<long double>(terms.jump) * 100 <=
-             static_cast<long double>(st.last_jump) + 4e-14) {
+         extended(terms.jump) * 100 <= extended(st.last_jump) + 4e-14) {
     st.counting = static_cast<int16_t>(st.counting + 1);
     st.last_jump =
-        static_cast<double>(static_cast<long double>(st.last_jump) -
-                            static_cast<long double>(terms.jump) * 100);
+        to_double(extended(st.last_jump) - extended(terms.jump) * 100);
   }
 }
 

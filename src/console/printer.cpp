@@ -92,6 +92,10 @@ bool report_open(report_stream& prn, const printer_device& dev) {
   if (pipe2(fds, O_CLOEXEC) != 0) {
     return false;
   }
+  // With SIGCHLD ignored, as a parent may leave it, the spooler's exit
+  // status would be thrown away and a good job could not be told from a
+  // failed one; the default action keeps it for report_close().
+  signal(SIGCHLD, SIG_DFL);
   pid_t pid = start_spooler(fds[0]);
   close(fds[0]);
   if (pid < 0) {

@@ -30,7 +30,8 @@ struct report_stream {
 };
 
 // Starts a print job on `dev`. Returns false, with nothing started and
-// nothing written, when the spooler command cannot be run.
+// nothing written, when the spooler command cannot be run. Gives SIGCHLD
+// its default action first, so that the command's exit status is kept.
 bool report_open(report_stream& prn, const printer_device& dev);
 
 // Writes `text` to the report stream as it stands.

@@ -1,0 +1,141 @@
+// The correctly rounded power: the exact power of a double to a whole
+// number, rounded once to the nearest double, whichever way it is worked
+// out.
+#include "comparison/power.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+
+namespace {
+
+uint64_t bits(double d) {
+  uint64_t b;
+  std::memcpy(&b, &d, sizeof b);
+  return b;
+}
+
+// Hex notation shows every bit of a double, so failures show the last one.
+std::string hex(double d) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%a", d);
+  return text;
+}
+
+struct power_case {
+  double base;
+  int exponent;
+  double exact;  // the exact power rounded to nearest, worked out with
+                 // rational arithmetic outside the program
+};
+
+TEST(Power, IsTheExactPowerRoundedToNearest) {
+  const power_case cases[] = {
+      // Where C libraries' pow has been seen to return another last bit.
+      {0x1.01eb7aaed05c7p+0, 338, 0x1.8fd76c66e4ba3p+3},
+      {0x1.03bffde880e54p+0, 75, 0x1.7cf4d751454c6p+1},
+      // The bases of the example's 7 % and 4.5 % over 30 years.
+      {0x1.017e4b17e4b18p+0, 360, 0x1.03ba58e9d7907p+3},
+      {0x1.00f5c28f5c28fp+0, 360, 0x1.ec815ea4bce51p+1},
+      {0x1.017e4b17e4b18p+0, -360, 0x1.f8a6b380cbaabp-4},
+      // Odd 54-bit powers lie exactly halfway between two doubles: the
+      // tie goes to the even one.
+      {3, 34, 16677181699666568.0},
+      {5, 23, 11920928955078124.0},
+      {7, 19, 11398895185373144.0},
+      // Negative bases and exponents.
+      {-1.5, 3, -3.375},
+      {-0x1.ff7ced916872bp-1, 1001, -0x1.7824c2a1d2c70p-2},
+      {3, -5, 0x1.0db20a88f4696p-8},
+      {-3, -5, -0x1.0db20a88f4696p-8},
+      // Exponents beyond the fast way's reach.
+      {0x1.000001ad7f29bp+0, 65537, 0x1.01aee9ec2158ap+0},
+      // Subnormal results, the last tie included, and overflow.
+      {0.5, 1074, 0x0.0000000000001p-1022},
+      {0.5, 1075, 0.0},
+      {0.75, 2590, 0x0.0000000000001p-1022},
+      {0.75, 2591, 0.0},
+      {0x1.999999999999ap-4, 323, 0x0.0000000000002p-1022},
+      // Subnormals with many bits, where rounding first to 53 bits and
+      // then to the subnormal's fewer bits would miss by one.
+      {0x1.ef52333a8a384p-2, 977, 0x0.4fd91d0aaba97p-1022},
+      {0x1.560ccce67f866p-2, 647, 0x0.59b336163eabdp-1022},
+      {10, -320, 0x0.00000000007e8p-1022},
+      {10, -324, 0.0},
+      {1.5, 1750, 0x1.9b64d0768f358p+1023},
+      {2, 1023, 0x1p+1023},
+      {2, 1024, HUGE_VAL},
+      {10, 308, 0x1.1ccf385ebc8a0p+1023},
+      {10, 309, HUGE_VAL},
+  };
+  for (const power_case& c : cases) {
+    EXPECT_EQ(hex(power(c.base, c.exponent)), hex(c.exact))
+        << hex(c.base) << " ^ " << c.exponent;
+    EXPECT_EQ(hex(power_by_mpfr(c.base, c.exponent)), hex(c.exact))
+        << hex(c.base) << " ^ " << c.exponent << " by MPFR";
+  }
+}
+
+// Zero, infinite, NaN and negative bases give exactly what C's pow gives;
+// these results are exact, so every C library agrees on them.
+TEST(Power, SpecialBasesBehaveAsCPowDoes) {
+  const double bases[] = {0.0,  -0.0, HUGE_VAL, -HUGE_VAL, NAN,       1.0,
+                          -1.0, -2.0, 0.5,      -0.5,      0x1p-1074, 1e300};
+  const int exponents[] = {0, 1, 2, 3, -1, -2, -3, 360, -361, 2000};
+  for (double base : bases) {
+    for (int exponent : exponents) {
+      double expected = std::pow(base, static_cast<double>(exponent));
+      double got = power(base, exponent);
+      if (std::isnan(expected)) {
+        EXPECT_TRUE(std::isnan(got)) << hex(base) << " ^ " << exponent;
+      } else {
+        EXPECT_EQ(bits(got), bits(expected))
+            << hex(base) << " ^ " << exponent << ": " << hex(got)
+            << " instead of " << hex(expected);
+      }
+    }
+  }
+}
+
+// The fast way must give MPFR's double in every case, or hand the case to
+// MPFR. Bases like the program's own (1 + a rate / 12), and bases farther
+// from 1, with the exponents of real terms and larger ones.
+TEST(Power, FastWayAlwaysAgreesWithMpfr) {
+  std::mt19937_64 random(20261222);
+  std::uniform_real_distribution<double> rate(-0.5, 2.0);
+  std::uniform_real_distribution<double> wide(0.25, 4.0);
+  std::uniform_real_distribution<double> near_one(-1e-9, 1e-9);
+  std::uniform_int_distribution<int> month(2, 480);
+  std::uniform_int_distribution<int> any(2, 1 << 16);
+  int disagreements = 0;
+  for (int k = 0; k < 120000 && disagreements < 10; ++k) {
+    double base;
+    switch (k % 3) {
+      case 0:
+        base = 1 + rate(random) / 12;
+        break;
+      case 1:
+        base = wide(random);
+        break;
+      default:
+        base = 1 + near_one(random);
+        break;
+    }
+    if (k % 7 == 0) {
+      base = -base;
+    }
+    int exponent = k % 2 == 0 ? month(random) : any(random);
+    double fast = power(base, exponent);
+    double exact = power_by_mpfr(base, exponent);
+    if (bits(fast) != bits(exact)) {
+      ++disagreements;
+      ADD_FAILURE() << hex(base) << " ^ " << exponent << ": " << hex(fast)
+                    << " instead of " << hex(exact);
+    }
+  }
+}
+
+}  // namespace
