@@ -2,7 +2,9 @@
 # Builds loancompare for other kinds of machine with Debian's cross
 # compilers, runs its tests for each under qemu-user, and checks that
 # thousands of generated sessions show and print, byte for byte, what this
-# machine's build shows and prints.
+# machine's build shows and prints. The same sessions are compared with this
+# machine's build run as on a processor without FMA, and with a build that
+# carries extended precision in MPFR (build-portable).
 #
 #   tests/cross_check.sh [TRIPLET...]
 #
@@ -46,6 +48,8 @@ qemu_for() {
 for t in "${targets[@]}"; do
   debian_arch "$t" >/dev/null || { echo "unknown target $t" >&2; exit 2; }
 done
+failed=()
+summary=()
 
 now() { date +%s.%N; }
 since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.0f s", b - a }'; }
@@ -61,14 +65,16 @@ installed() {
 # for by version.
 install_for_targets() {
   local libc wanted=() missing=() unpack=() t a
-  libc=$(dpkg-query -W -f='${Version}' libc6)
+  libc=$(dpkg-query -W -f='${Version}' "libc6:$(dpkg --print-architecture)")
   installed qemu-user || missing+=(qemu-user)
   for t in "${targets[@]}"; do
     a=$(debian_arch "$t")
     for p in "g++-$t" "libc6:$a" "libmpfr-dev:$a" "libgmp-dev:$a" \
-        "libgtest-dev:$a" "libgmock-dev:$a" "libncurses-dev:$a"; do
+        "libgtest-dev:$a" "libgmock-dev:$a"; do
       installed "$p" || missing+=("$p")
     done
+    installed "libncurses-dev:$a" || [ -e "/usr/lib/$(multiarch_dir "$t")/libtinfo.so" ] ||
+      missing+=("libncurses-dev:$a")
   done
   if [ ${#missing[@]} -eq 0 ]; then
     return 0
@@ -131,12 +137,12 @@ run_noting_status() {
   echo $? >"$file"
 }
 
-# Compares every session of the target's build with this machine's build.
-differential() {
-  local t=$1 work result byte first
-  local here=("$native_build/tests/differential_sessions")
-  # Run as the toolchain files run target programs.
-  local there=("$(qemu_for "$t")" -L / "build-$t/tests/differential_sessions")
+# Compares every session that the command in the array named $3 writes
+# with what this machine's build (the array named $2) writes, under the
+# name $1.
+compare_sessions() {
+  local name=$1 work result byte first
+  local -n here=$2 there=$3
   work=$(mktemp -d)
   result=$(cmp <(run_noting_status "$work/here" "${here[@]}") \
     <(run_noting_status "$work/there" "${there[@]}") 2>&1)
@@ -149,7 +155,7 @@ differential() {
     done
     if [ "$(cat "$work/here" 2>/dev/null)" != 0 ] ||
         [ "$(cat "$work/there" 2>/dev/null)" != 0 ]; then
-      echo "$t: the session driver failed (exit status here: $(cat "$work/here" 2>/dev/null), $t: $(cat "$work/there" 2>/dev/null))"
+      echo "$name: the session driver failed (exit status here: $(cat "$work/here" 2>/dev/null), $name: $(cat "$work/there" 2>/dev/null))"
       rm -rf "$work"
       return 1
     fi
@@ -161,22 +167,20 @@ differential() {
   [ -n "$byte" ] || byte=1
   first=$("${here[@]}" --locate "$byte")
   [ "$first" != none ] || first=$("${there[@]}" --locate "$byte")
-  echo "$t: the sessions differ from this machine's from byte $byte on ($result)"
-  echo "$t: first differing session: $first; its input (cat -v):"
+  echo "$name: the sessions differ from this machine's from byte $byte on ($result)"
+  echo "$name: first differing session: $first; its input (cat -v):"
   "${here[@]}" --only "$first" >"$work/here.txt"
   "${there[@]}" --only "$first" >"$work/there.txt"
   awk '/^-- input /{ on = 1; next } /^-- screen /{ exit } on' "$work/here.txt" | cat -v | sed 's/^/    /'
-  echo "$t: how session $first differs (< this machine, > $t):"
+  echo "$name: how session $first differs (< this machine, > $name):"
   diff <(cat -v "$work/here.txt") <(cat -v "$work/there.txt") | cut -c1-200 | head -40
   diff <("${here[@]}" --digests 1) <("${there[@]}" --digests 1) |
     sed -n 's/^> \([0-9]*\) .*/\1/p' >"$work/sessions"
-  echo "$t: $(wc -l <"$work/sessions") sessions differ: $(head -30 "$work/sessions" | tr '\n' ' ')"
+  echo "$name: $(wc -l <"$work/sessions") sessions differ: $(head -30 "$work/sessions" | tr '\n' ' ')"
   rm -rf "$work"
   return 1
 }
 
-failed=()
-summary=()
 start=$(now)
 if ! install_for_targets; then
   echo "could not install what the cross builds need" >&2
@@ -184,16 +188,46 @@ if ! install_for_targets; then
 fi
 summary+=("installing: $(since "$start")")
 
+# This machine's sessions, the reference for all the others.
+reference=("$native_build/tests/differential_sessions")
 start=$(now)
 { [ -f "$native_build/CMakeCache.txt" ] || cmake -S . -B "$native_build" >/dev/null; } &&
   cmake --build "$native_build" -j"$jobs" --target differential_sessions >/dev/null ||
   { echo "this machine's build failed" >&2; exit 1; }
 summary+=("this machine's session driver: $(since "$start")")
 
+# The same build as on a processor without FMA, where the C library picks
+# other routines, and this machine with the arithmetic done in MPFR.
+echo "=== this machine"
+start=$(now)
+without_fma=(env GLIBC_TUNABLES=glibc.cpu.hwcaps=-FMA,-AVX2,-FMA4 "${reference[@]}")
+if compare_sessions "without FMA" reference without_fma; then
+  echo "without FMA: all sessions equal, byte for byte"
+else
+  failed+=("without-FMA sessions")
+fi
+summary+=("sessions without FMA: $(since "$start")")
+start=$(now)
+portable=(build-portable/tests/differential_sessions)
+if cmake -S . -B build-portable -DLOANCOMPARE_PORTABLE_EXTENDED=ON >/dev/null &&
+    cmake --build build-portable -j"$jobs" --target differential_sessions >/dev/null; then
+  if compare_sessions "MPFR form" reference portable; then
+    echo "MPFR form: all sessions equal, byte for byte"
+  else
+    failed+=("MPFR-form sessions")
+  fi
+else
+  echo "the MPFR form's build failed"
+  failed+=("MPFR-form build")
+fi
+summary+=("sessions in the MPFR form: $(since "$start")")
+
 for t in "${targets[@]}"; do
   echo "=== $t"
   start=$(now)
-  if ! { cmake -S . -B "build-$t" --toolchain "cmake/toolchains/$t.cmake" >/dev/null &&
+  toolchain=(--toolchain "cmake/toolchains/$t.cmake")
+  [ -f "build-$t/CMakeCache.txt" ] && toolchain=()
+  if ! { cmake -S . -B "build-$t" "${toolchain[@]}" >/dev/null &&
       cmake --build "build-$t" -j"$jobs" >/dev/null; }; then
     echo "$t: the build failed"
     failed+=("$t build")
@@ -212,7 +246,9 @@ for t in "${targets[@]}"; do
   fi
   summary+=("$t tests: $(since "$start")")
   start=$(now)
-  if differential "$t"; then
+  # Run as the toolchain files run target programs.
+  cross=("$(qemu_for "$t")" -L / "build-$t/tests/differential_sessions")
+  if compare_sessions "$t" reference cross; then
     echo "$t: all sessions equal this machine's, byte for byte"
   else
     failed+=("$t sessions")
