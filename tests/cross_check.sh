@@ -247,7 +247,8 @@ for t in "${targets[@]}"; do
   summary+=("$t tests: $(since "$start")")
   start=$(now)
   # Run as the toolchain files run target programs.
-  cross=("$(qemu_for "$t")" -L / "build-$t/tests/differential_sessions")
+  cross=("$(qemu_for "$t")" -L "/usr/$t" -E "LD_LIBRARY_PATH=/usr/$t/lib"
+    "build-$t/tests/differential_sessions")
   if compare_sessions "$t" reference cross; then
     echo "$t: all sessions equal this machine's, byte for byte"
   else

@@ -23,10 +23,14 @@ set(ENV{PKG_CONFIG_LIBDIR}
 set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${loancompare_debian_arch})
 
 # No binfmt handler is needed: whatever runs a target program (test
-# discovery, ctest, the tests that start the program) goes through qemu.
-# The program runs as on a Debian machine of that kind: the loader, the C
-# library and every other library all come from the multiarch packages
-# (LIBRARY:ARCH). The cross compiler's own tree (/usr/TRIPLET) holds an
-# older build of the C library, whose loader does not go with the
-# multiarch C library: a child started with fork() under it never runs.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${loancompare_qemu} -L /)
+# discovery, ctest, the tests that start the program) goes through qemu,
+# with the cross compiler's tree (/usr/TRIPLET) as the target's root. The
+# program was linked against that tree's C library, and its loader goes
+# with that C library only: the loader would otherwise take the multiarch
+# C library (LIBRARY:ARCH, a later build) through this machine's library
+# cache, and a child started with fork() under that pair never runs. The
+# target's other libraries (MPFR, GMP, ncurses) come from the multiarch
+# directories as usual.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${loancompare_qemu}
+    -L /usr/${loancompare_triplet}
+    -E LD_LIBRARY_PATH=/usr/${loancompare_triplet}/lib)
