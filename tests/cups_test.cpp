@@ -21,7 +21,9 @@ extern char** environ;
 
 namespace {
 
+// Both are in /usr/sbin, which is not on an ordinary user's PATH.
 const char* const cupsd = "/usr/sbin/cupsd";
+const char* const lpadmin = "/usr/sbin/lpadmin";
 
 // A printer on 127.0.0.1 that takes one job and keeps its bytes.
 struct loopback_printer {
@@ -146,14 +148,18 @@ TEST(Cups, PrintoutReachesThePrinterUnchanged) {
   if (access(cupsd, X_OK) != 0) {
     GTEST_SKIP() << "cupsd is not installed";
   }
+  if (access(lpadmin, X_OK) != 0) {
+    GTEST_SKIP() << "lpadmin is not installed";
+  }
   private_cups cups;
   ASSERT_TRUE(cups.ready()) << read_file(cups.dir.file("log/error_log"));
   loopback_printer printer;
   ASSERT_GT(printer.port, 0);
   std::string device = "socket://127.0.0.1:" + std::to_string(printer.port);
-  ASSERT_TRUE(cups.admin("lpadmin -p loancompare_test -E -v '" + device + "'"))
+  ASSERT_TRUE(cups.admin(std::string(lpadmin) + " -p loancompare_test -E -v '" +
+                         device + "'"))
       << read_file(cups.dir.file("log/admin"));
-  ASSERT_TRUE(cups.admin("lpadmin -d loancompare_test"))
+  ASSERT_TRUE(cups.admin(std::string(lpadmin) + " -d loancompare_test"))
       << read_file(cups.dir.file("log/admin"));
 
   program_options options;

@@ -1,48 +1,97 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree, checks what it holds and
-# declares, and runs the program installed from it on the 30-year example.
+# Builds the Debian package from a clean copy of the source tree the way a
+# packager does (without running the tests again inside it), has lintian
+# check the upload, checks what the package holds and declares, and runs
+# the program installed from it on the 30-year example.
 set -euo pipefail
-build=$1
+source=$1
 version=$2
-shift 2
-# Any further words start a program built for another machine (its emulator).
-emulator=("$@")
-for tool in cpack dpkg-deb dpkg-shlibdeps; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed"; exit 77; }
+built_page=$3  # the manual page of the build tree, for comparison
+skip() { echo "package_test.sh: Skipped"; echo "$1"; exit 77; }
+for tool in dpkg-buildpackage dh lintian readelf; do
+  command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
+arch=$(dpkg --print-architecture)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" ||
-  { cat "$work/cpack.log"; exit 1; }
-arch=$(dpkg --print-architecture)
-if [ ${#emulator[@]} -gt 0 ]; then
-  arch=$(dpkg-deb -f "$work"/out/loancompare_"${version}"_*.deb Architecture)
-fi
-deb="$work/out/loancompare_${version}_${arch}.deb"
-[ -f "$deb" ] || { echo "no $deb"; ls "$work/out"; exit 1; }
+# Nothing of a build made in the tree goes into the copy; dpkg-buildpackage
+# cleans what debhelper left in debian/.
+mkdir "$work/src"
+tar -C "$source" --exclude=./.git --exclude='./build*' --exclude='./obj-*' \
+  -cf - . | tar -C "$work/src" -xf -
+# A fresh environment: no make, debhelper or build flags of a package build
+# that may be running these tests.
+(cd "$work/src" && env -i PATH="$PATH" HOME="$work" LC_ALL=C.UTF-8 \
+  DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" \
+  dpkg-buildpackage -us -uc -b -Pnocheck) >"$work/build.log" 2>&1 ||
+  { tail -40 "$work/build.log"; exit 1; }
+deb="$work/loancompare_${version}_${arch}.deb"
+dbgsym="$work/loancompare-dbgsym_${version}_${arch}.deb"
+changes="$work/loancompare_${version}_${arch}.changes"
+for file in "$deb" "$dbgsym" "$changes"; do
+  [ -f "$file" ] || { echo "no $file"; ls "$work"; exit 1; }
+done
+
+lintian --fail-on error,warning "$changes" >"$work/lintian.log" 2>&1 ||
+  { cat "$work/lintian.log"; exit 1; }
 
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/loancompare ./usr/share/man/man1/loancompare.1 \
-    ./usr/share/doc/loancompare/README.md; do
+for file in ./usr/bin/loancompare ./usr/share/man/man1/loancompare.1.gz \
+    ./usr/share/doc/loancompare/README.md.gz \
+    ./usr/share/doc/loancompare/changelog.gz \
+    ./usr/share/doc/loancompare/copyright; do
   grep -q " $file\$" <<<"$contents" || { echo "missing $file"; echo "$contents"; exit 1; }
 done
 info=$(dpkg-deb -I "$deb")
 for field in "Package: loancompare" "Version: $version" \
-    "Recommends: cups-client" "Depends: .*libc6" "Description: compare"; do
+    "Recommends: cups-client" "Depends: .*libc6" "Depends: .*libtinfo6" \
+    "Description: compare"; do
   grep -q "^ $field" <<<"$info" || { echo "no '$field'"; echo "$info"; exit 1; }
 done
 
 dpkg-deb -x "$deb" "$work/root"
+dpkg-deb -x "$dbgsym" "$work/debug"
+doc="$work/root/usr/share/doc/loancompare"
+# The copyright file carries the licence word for word.
+diff <(sed -n '/^Permission/,$p' "$source/LICENSE") \
+     <(sed -n '/^License: Expat$/,$p' "$doc/copyright" | sed -n '/^ Permission/,$p' |
+       sed 's/^ //; s/^\.$//') ||
+  { echo "the copyright file does not carry LICENSE"; exit 1; }
+
+# Stripped, with its debugging symbols in the -dbgsym package, and built
+# hardened: read-only relocations bound at start, position independent,
+# fortified and stack-protected.
+bin="$work/root/usr/bin/loancompare"
+sections=$(readelf -S -W "$bin")
+if grep -qE ' \.(symtab|debug_info) ' <<<"$sections"; then
+  echo "the binary is not stripped"; exit 1
+fi
+build_id=$(readelf -n "$bin" | sed -n 's/^ *Build ID: *//p')
+[ -n "$build_id" ] || { echo "the binary has no build ID"; exit 1; }
+debug_file="$work/debug/usr/lib/debug/.build-id/${build_id:0:2}/${build_id:2}.debug"
+[ -f "$debug_file" ] || { echo "no $debug_file in the -dbgsym package"; exit 1; }
+readelf -l -W "$bin" | grep -q GNU_RELRO || { echo "no RELRO"; exit 1; }
+dynamic=$(readelf -d -W "$bin")
+grep -qE 'FLAGS.*\bNOW\b' <<<"$dynamic" || { echo "not bound now"; exit 1; }
+grep -qE 'FLAGS_1.*\bPIE\b' <<<"$dynamic" || { echo "not PIE"; exit 1; }
+symbols=$(readelf --dyn-syms -W "$bin")
+grep -q '__[a-z]*printf_chk' <<<"$symbols" || { echo "not fortified"; exit 1; }
+grep -q '__stack_chk_fail' <<<"$symbols" || { echo "no stack protector"; exit 1; }
+
+# The compressed manual page is the one the build makes.
+cmp <(gzip -dc "$work/root/usr/share/man/man1/loancompare.1.gz") "$built_page" ||
+  { echo "the packaged manual page differs from $built_page"; exit 1; }
+
 mkdir "$work/bin"
 printf '#!/bin/sh\ncat > "%s"\n' "$work/job" >"$work/bin/lp"
 chmod +x "$work/bin/lp"
 { printf '90000\n.07\n.045\n.01\n.095\n360\n'; printf '\n%.0s' {1..29}; echo P; } |
-  PATH="$work/bin:$PATH" ${emulator[@]+"${emulator[@]}"} "$work/root/usr/bin/loancompare" >"$work/screen"
+  PATH="$work/bin:$PATH" "$bin" >"$work/screen"
 grep -q ' 12   | \$ 164576.22                    | \$ 125558.01 ' "$work/screen" ||
   { echo "the last row is wrong"; tail -3 "$work/screen"; exit 1; }
-# The closing page names the package's version.
+# The closing page and the manual page name the package's version.
 grep -q "loancompare version $version " "$work/job" ||
   { echo "the closing page does not name version $version"; exit 1; }
-grep -q "loancompare $version" "$work/root/usr/share/man/man1/loancompare.1" ||
+grep -q "loancompare $version" "$built_page" ||
   { echo "the manual page does not name version $version"; exit 1; }

@@ -1,6 +1,7 @@
-// The program at a real terminal: the screen is cleared, every prompt is
-// shown before the program waits, typing ahead of a page or of printing is
-// dropped, and the end of input is remembered.
+// The program at a real terminal: the screen is cleared the way the
+// terminal type asks, every prompt is shown before the program waits,
+// typing ahead of a page or of printing is dropped, and the end of input is
+// remembered.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -9,6 +10,9 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -17,7 +21,27 @@
 
 namespace {
 
-const std::string clear = "\x1b[H\x1b[2J";
+// What tput, reading the terminfo database on its own, sends to clear a
+// terminal of type `term`: its `clear` capability, padding applied, without
+// the scrollback erase that `tput clear` adds by default. `status` is
+// tput's exit status: 3 when the database does not know the type.
+std::string tput_clear(const std::string& term, int* status) {
+  std::string cmd = "tput -x -T '" + term + "' clear 2>/dev/null";
+  std::string bytes;
+  *status = -1;
+  FILE* p = popen(cmd.c_str(), "r");
+  if (p == nullptr) {
+    return bytes;
+  }
+  char buf[256];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) {
+    bytes.append(buf, n);
+  }
+  int ws = pclose(p);
+  *status = WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
+  return bytes;
+}
 
 // The program on the far side of a pseudo-terminal.
 struct terminal_session {
@@ -25,16 +49,22 @@ struct terminal_session {
   pid_t pid = -1;
   std::string screen;  // everything the terminal has shown so far
 
-  // Starts the program at a new terminal of type xterm, with `env`
-  // (NAME=value) added to its environment. With `then` set, those shell
-  // commands run at the same terminal once the program has ended, as the
-  // user's shell would go on; `$?` is the program's exit status.
-  explicit terminal_session(const std::vector<std::string>& env = {},
+  // Starts the program at a new terminal, with TERM set to `term` (unset
+  // when it is null) and `env` (NAME=value) added to its environment. With
+  // `then` set, those shell commands run at the same terminal once the program
+  // has ended, as the user's shell would go on; `$?` is the program's exit
+  // status.
+  explicit terminal_session(const char* term,
+                            const std::vector<std::string>& env = {},
                             const char* then = nullptr) {
     pid = forkpty(&master, nullptr, nullptr, nullptr);
     if (pid == 0) {
       signal(SIGPIPE, SIG_DFL);
-      setenv("TERM", "xterm", 1);
+      if (term == nullptr) {
+        unsetenv("TERM");
+      } else {
+        setenv("TERM", term, 1);
+      }
       for (const std::string& e : env) {
         size_t eq = e.find('=');
         setenv(e.substr(0, eq).c_str(), e.substr(eq + 1).c_str(), 1);
@@ -108,7 +138,11 @@ struct terminal_session {
 };
 
 TEST(Terminal, ClearsPromptsAndDropsTypingAhead) {
-  terminal_session t;
+  int tput_status;
+  const std::string clear = tput_clear("xterm-256color", &tput_status);
+  ASSERT_EQ(tput_status, 0) << "tput knows no xterm-256color";
+  ASSERT_FALSE(clear.empty());
+  terminal_session t("xterm-256color");
   ASSERT_GT(t.pid, 0);
   const char* const answers[][2] = {
       {"Example: $90,000 would be just 90000\r\n", "90000\n"},
@@ -163,7 +197,7 @@ const char* const questions[][2] = {
 // Ctrl-D at the first question ends the input for good: the later
 // questions and the print prompt go by without waiting for more.
 TEST(Terminal, EndOfInputIsRemembered) {
-  terminal_session t;
+  terminal_session t("xterm-256color");
   ASSERT_GT(t.pid, 0);
   ASSERT_NE(t.wait_for(questions[0][0]), std::string::npos) << t.screen;
   t.type("\x04");
@@ -183,7 +217,7 @@ TEST(Terminal, TypingAheadOfPrintingIsDropped) {
   temp_dir spool;
   write_file(spool.file("lp"), "#!/bin/sh\ncat > '" + spool.file("job") + "'\n",
              true);
-  terminal_session t({path_with(spool.path)},
+  terminal_session t("xterm-256color", {path_with(spool.path)},
                      "echo \"-- ended with $? --\"; IFS= read -r line; "
                      "echo \"shell read [$line]\"");
   ASSERT_GT(t.pid, 0);
@@ -206,5 +240,72 @@ TEST(Terminal, TypingAheadOfPrintingIsDropped) {
   EXPECT_NE(read_file(spool.file("job")).find("YEAR NUMBER 1"),
             std::string::npos);
 }
+
+// A terminal type, and whether terminfo gives it a way to clear the screen.
+struct clearing_case {
+  const char* term;  // null: TERM unset
+  bool clears;
+};
+
+void PrintTo(const clearing_case& c, std::ostream* os) {
+  *os << "TERM=" << (c.term ? c.term : "(unset)");
+}
+
+class Clearing : public testing::TestWithParam<clearing_case> {};
+
+// The whole screen of a short run, 12 months shown on one page, is cleared
+// twice, before the questions and before the page, with exactly the bytes
+// the terminal type's `clear` capability gives; a type without one, or one
+// the database does not know, or no TERM at all, gets no escape byte.
+TEST_P(Clearing, SendsTheTerminalsOwnSequence) {
+  const clearing_case& c = GetParam();
+  std::string expected;
+  if (c.clears) {
+    int status;
+    expected = tput_clear(c.term, &status);
+    if (status == 3 || status == 127) {
+      GTEST_SKIP() << "tput or the terminfo entry for " << c.term
+                   << " is missing (ncurses-bin, ncurses-base)";
+    }
+    ASSERT_EQ(status, 0);
+    ASSERT_FALSE(expected.empty()) << c.term << " has no clear capability";
+  }
+  terminal_session t(c.term);
+  ASSERT_GT(t.pid, 0);
+  size_t at = t.wait_for("Enter loan amount.");
+  ASSERT_NE(at, std::string::npos) << t.screen;
+  EXPECT_EQ(t.screen.substr(0, at), expected);
+  t.type("90000\n.07\n.045\n.01\n.095\n12\n");
+  EXPECT_EQ(t.exit_status(), 0);
+  EXPECT_NE(t.screen.find("YEAR NUMBER 1"), std::string::npos) << t.screen;
+  EXPECT_NE(t.screen.find("Enter P to print out results"), std::string::npos);
+
+  std::string rest = t.screen;
+  int clears = 0;
+  for (size_t pos;
+       !expected.empty() && (pos = rest.find(expected)) != std::string::npos;) {
+    rest.erase(pos, expected.size());
+    ++clears;
+  }
+  EXPECT_EQ(clears, c.clears ? 2 : 0);
+  EXPECT_EQ(rest.find('\x1b'), std::string::npos) << rest;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TerminalTypes, Clearing,
+    testing::Values(clearing_case{"xterm-256color", true},
+                    clearing_case{"linux", true}, clearing_case{"vt100", true},
+                    clearing_case{"screen", true}, clearing_case{"dumb", false},
+                    clearing_case{"no-such-terminal", false},
+                    clearing_case{nullptr, false}),
+    [](const testing::TestParamInfo<clearing_case>& info) {
+      std::string name = info.param.term ? info.param.term : "unset";
+      for (char& ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) {
+          ch = '_';
+        }
+      }
+      return name;
+    });
 
 }  // namespace

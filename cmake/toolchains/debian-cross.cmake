@@ -19,9 +19,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(ENV{PKG_CONFIG_LIBDIR}
     /usr/lib/${loancompare_multiarch}/pkgconfig:/usr/share/pkgconfig)
 
-# `cpack -G DEB` labels the package for the target.
-set(CPACK_DEBIAN_PACKAGE_ARCHITECTURE ${loancompare_debian_arch})
-
 # No binfmt handler is needed: whatever runs a target program (test
 # discovery, ctest, the tests that start the program) goes through qemu,
 # with the cross compiler's tree (/usr/TRIPLET) as the target's root. The

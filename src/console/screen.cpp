@@ -3,15 +3,19 @@
 #include <unistd.h>
 
 #include <cstdarg>
+#include <cstdlib>
+
+#include "console/terminfo.h"
 
 void screen_on(screen& scr, FILE* out) {
   scr.out = out;
   scr.tty = isatty(fileno(out)) != 0;
+  scr.clear = scr.tty ? terminfo_clear(std::getenv("TERM"), fileno(out)) : "";
 }
 
 void clrscr(screen& scr) {
-  if (scr.tty) {
-    std::fputs("\x1b[H\x1b[2J", scr.out);
+  if (!scr.clear.empty()) {
+    std::fwrite(scr.clear.data(), 1, scr.clear.size(), scr.out);
   }
 }
 
