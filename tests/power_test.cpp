@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstring>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -134,6 +135,55 @@ TEST(Power, FastWayAlwaysAgreesWithMpfr) {
       ++disagreements;
       ADD_FAILURE() << hex(base) << " ^ " << exponent << ": " << hex(fast)
                     << " instead of " << hex(exact);
+    }
+  }
+}
+
+// The month-by-month run asks one memo, month after month, for the power
+// of the whole term and for a power one lower than the month before, and
+// starts afresh at every rise with another base. Every answer must still be
+// the correctly rounded power.
+TEST(Power, ASeriesThroughOneMemoGivesEveryPowerExactly) {
+  std::mt19937_64 random(1222);
+  std::uniform_real_distribution<double> rate(-0.9, 3.0);
+  std::uniform_int_distribution<int> term(2, 2000);
+  struct series {
+    double base;
+    int whole;
+  };
+  std::vector<series> all = {{1 + 0.07 / 12, 32767},
+                             {0x1.017e4b17e4b18p+0, 360},
+                             {-0x1.0000000001p+0, 1 << 16}};
+  for (int k = 0; k < 150; ++k) {
+    all.push_back({1 + rate(random) / 12, term(random)});
+  }
+  int disagreements = 0;
+  power_memo memo;
+  for (const series& s : all) {
+    // A rise changes the base part of the way through a term: the balance
+    // is worked out at the old rate and spread at the new one, both over
+    // the months left.
+    int rise_at = s.whole / 2;
+    double risen = s.base + 0x1p-20;
+    for (int left = s.whole; left >= 0 && disagreements < 10; --left) {
+      std::vector<std::pair<double, int>> asked;
+      if (left == rise_at) {
+        asked = {{s.base, rise_at}, {risen, rise_at}};
+      }
+      if (left > rise_at) {
+        asked.insert(asked.end(), {{s.base, s.whole}, {s.base, left}});
+      } else {
+        asked.insert(asked.end(), {{risen, rise_at}, {risen, left}});
+      }
+      for (auto [base, exponent] : asked) {
+        double got = power(base, exponent, memo);
+        double exact = power_by_mpfr(base, exponent);
+        if (bits(got) != bits(exact)) {
+          ++disagreements;
+          ADD_FAILURE() << hex(base) << " ^ " << exponent << ": " << hex(got)
+                        << " instead of " << hex(exact);
+        }
+      }
     }
   }
 }

@@ -13,13 +13,13 @@ namespace {
 void rise(const loan_terms& terms, run_state& st, bool whole) {
   st.p = static_cast<int16_t>(st.p + 1);
   int16_t n = static_cast<int16_t>(terms.length - 12 * st.p);
-  st.out_prin = to_double(st.month_arm * annuity(st.arm_i, n));
+  st.out_prin = to_double(st.month_arm * annuity(st.arm_i, n, st.arm_powers));
   if (whole) {
     st.arm_i = to_double(extended(st.arm_i) + terms.jump);
   } else {
     st.arm_i = to_double(extended(st.last_jump) / 100 + st.arm_i);
   }
-  st.month_arm = to_double(st.out_prin / annuity(st.arm_i, n));
+  st.month_arm = to_double(st.out_prin / annuity(st.arm_i, n, st.arm_powers));
   st.adder = st.total_I_arm;
   st.i = 0;
   st.c = static_cast<int16_t>(st.c + 1);

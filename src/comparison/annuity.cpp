@@ -1,14 +1,17 @@
 #include "comparison/annuity.h"
 
-#include "comparison/power.h"
-
-extended annuity(double yearly_rate, int months) {
+extended annuity(double yearly_rate, int months, power_memo& powers) {
   extended r = extended(yearly_rate) / 12;
   double base = to_double(r + 1);
   if (base == 1.0) {
     return months;
   }
-  extended t = extended(1) / power(base, months);
+  extended t = extended(1) / power(base, months, powers);
   t = 1 - t;
   return t / (extended(yearly_rate) / 12);
+}
+
+extended annuity(double yearly_rate, int months) {
+  power_memo powers;
+  return annuity(yearly_rate, months, powers);
 }

@@ -8,24 +8,25 @@ namespace {
 
 // Interest paid over the first `paid` of `months` level payments of
 // `payment` at `yearly_rate`: the payments less the principal they repaid.
-extended interest_paid(double yearly_rate, int months, int paid,
-                       double payment) {
-  extended t = months - annuity(yearly_rate, months);
-  extended u = (months - paid) - annuity(yearly_rate, months - paid);
+extended interest_paid(double yearly_rate, int months, int paid, double payment,
+                       power_memo& powers) {
+  extended t = months - annuity(yearly_rate, months, powers);
+  extended u = (months - paid) - annuity(yearly_rate, months - paid, powers);
   return (t - u) * payment;
 }
 
 }  // namespace
 
 void fixed_interest_to_date(const loan_terms& terms, run_state& st) {
-  st.total_I_fix =
-      to_double(interest_paid(terms.fix_i, st.leng, st.j, st.month));
+  st.total_I_fix = to_double(
+      interest_paid(terms.fix_i, st.leng, st.j, st.month, st.fix_powers));
 }
 
 void arm_interest_to_date(const loan_terms& terms, run_state& st) {
   int months = terms.length - 12 * st.p;
-  st.total_I_arm =
-      to_double(interest_paid(st.arm_i, months, st.i, st.month_arm) + st.adder);
+  st.total_I_arm = to_double(
+      interest_paid(st.arm_i, months, st.i, st.month_arm, st.arm_powers) +
+      st.adder);
 }
 
 void compute_month(const loan_terms& terms, run_state& st, pass_kind pass) {

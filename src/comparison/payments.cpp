@@ -4,8 +4,10 @@
 
 void compute_payments(const loan_terms& terms, run_state& st) {
   extended loan = terms.loan;
-  st.month = to_double(loan / annuity(terms.fix_i, terms.length));
-  st.month_arm = to_double(loan / annuity(terms.arm_i_r, terms.length));
+  st.month =
+      to_double(loan / annuity(terms.fix_i, terms.length, st.fix_powers));
+  st.month_arm =
+      to_double(loan / annuity(terms.arm_i_r, terms.length, st.arm_powers));
   st.month_arm_p = st.month_arm;
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -79,64 +80,121 @@ bool in_safe_range(double x) {
 
 // The largest exponent the fast way takes. Squaring doubles the relative
 // error of a power, so x^n by binary powering is within (n - 1) × 9 × 2^-106
-// of the exact x^n; for n up to 2^16 that is below 2^-86.
+// of the exact x^n, below n units of 12 × 2^-106.
 const int largest_fast_exponent = 1 << 16;
 
+// A step from x^(k+1) to x^k multiplies by the reciprocal of x, itself
+// within 3 × 2^-106 of 1/x, and so adds at most one unit to the bound. Up to
+// this many units the error stays below 2^-85 of the power.
+const int largest_weight = 1 << 17;
+
 // What the rounding test allows for that error: 2^-80 of the result, far
-// above 2^-86, so that the test itself, rounded in double, stays on the
+// above 2^-85, so that the test itself, rounded in double, stays on the
 // safe side.
 const double error_allowance = 0x1p-80;
 
-}  // namespace
-
-double power(double base, int exponent) {
-  if (exponent == 0) {
-    return 1.0;
-  }
-  if (exponent == 1) {
-    return base;
-  }
-  double magnitude = std::fabs(base);
-  if (exponent < 0 || exponent > largest_fast_exponent ||
-      !in_safe_range(magnitude)) {
-    return power_by_mpfr(base, exponent);
-  }
-  // Binary powering of |base| in double-word arithmetic. Every value met
-  // lies between |base| and |base|^n, so checking each against the safe
-  // range keeps every product exact where it needs to be.
+// |base|^exponent in double-word arithmetic by binary powering, for
+// |base| in the safe range. Every value met lies between |base| and
+// |base|^exponent, so checking each against the safe range keeps every
+// product exact where it needs to be. False when one leaves it.
+bool binary_power(double magnitude, int exponent, double_word& result) {
   double_word x = {magnitude, 0.0};
-  double_word result = {0.0, 0.0};
   bool started = false;
   for (unsigned n = static_cast<unsigned>(exponent);;) {
     if (n & 1) {
       result = started ? multiply(result, x) : x;
       started = true;
       if (!in_safe_range(result.hi)) {
-        return power_by_mpfr(base, exponent);
+        return false;
       }
     }
     n >>= 1;
     if (n == 0) {
-      break;
+      return true;
     }
     x = square(x);
     if (!in_safe_range(x.hi)) {
-      return power_by_mpfr(base, exponent);
+      return false;
     }
   }
-  // The exact power lies within error_allowance × hi of hi + lo. hi is the
-  // answer when that whole interval rounds to hi: when lo keeps clear of
-  // the midpoint between hi and its neighbour on lo's side by more than
-  // the error. Otherwise, and at an exact midpoint, MPFR decides.
-  double hi = result.hi;
-  double lo = result.lo;
-  if (lo != 0) {
-    if (!(std::fabs(lo) < half_gap(hi, lo > 0) - hi * error_allowance)) {
-      return power_by_mpfr(base, exponent);
-    }
+}
+
+// The correctly rounded base^exponent, from r = |base|^exponent within
+// 2^-85 of the exact power. The exact power lies within error_allowance ×
+// hi of hi + lo; hi is the answer when that whole interval rounds to hi:
+// when lo keeps clear of the midpoint between hi and its neighbour on lo's
+// side by more than the error. Otherwise, and at an exact midpoint, MPFR
+// decides.
+double rounded(double_word r, double base, int exponent) {
+  if (r.lo != 0 &&
+      !(std::fabs(r.lo) < half_gap(r.hi, r.lo > 0) - r.hi * error_allowance)) {
+    return power_by_mpfr(base, exponent);
   }
   bool negative = base < 0 && (exponent & 1) != 0;
-  return negative ? -hi : hi;
+  return negative ? -r.hi : r.hi;
+}
+
+// 1 / `magnitude` as a double-word, kept in `memo` for its magnitude: the
+// double nearest the reciprocal, and the rest, from the exact remainder
+// 1 - magnitude × that double (exact by Sterbenz's lemma), divided once.
+double_word reciprocal(power_memo& memo, double magnitude) {
+  if (memo.inverse_of != magnitude) {
+    double r0 = 1 / magnitude;
+    double_word p = two_product(magnitude, r0);
+    double rest = ((1 - p.hi) - p.lo) / magnitude;
+    double_word inverse = fast_two_sum(r0, rest);
+    memo.inverse_of = magnitude;
+    memo.inverse_hi = inverse.hi;
+    memo.inverse_lo = inverse.lo;
+  }
+  return {memo.inverse_hi, memo.inverse_lo};
+}
+
+power_memo::entry remembered(double base, int exponent, double_word r,
+                             int weight) {
+  return {base, exponent, rounded(r, base, exponent), r.hi, r.lo, weight};
+}
+
+}  // namespace
+
+double power(double base, int exponent, power_memo& memo) {
+  if (exponent == 0) {
+    return 1.0;
+  }
+  if (exponent == 1) {
+    return base;
+  }
+  for (const power_memo::entry* e : {&memo.stepped, &memo.whole}) {
+    if (e->exponent == exponent && e->base == base) {
+      return e->value;
+    }
+  }
+  double magnitude = std::fabs(base);
+  if (exponent < 0 || exponent > largest_fast_exponent ||
+      !in_safe_range(magnitude)) {
+    return power_by_mpfr(base, exponent);
+  }
+  for (const power_memo::entry* e : {&memo.stepped, &memo.whole}) {
+    if (e->exponent == exponent + 1 && e->base == base &&
+        e->weight < largest_weight) {
+      double_word r = multiply({e->hi, e->lo}, reciprocal(memo, magnitude));
+      if (in_safe_range(r.hi)) {
+        memo.stepped = remembered(base, exponent, r, e->weight + 1);
+        return memo.stepped.value;
+      }
+    }
+  }
+  double_word r = {0.0, 0.0};
+  if (!binary_power(magnitude, exponent, r)) {
+    return power_by_mpfr(base, exponent);
+  }
+  memo.whole = remembered(base, exponent, r, exponent);
+  return memo.whole.value;
+}
+
+double power(double base, int exponent) {
+  power_memo memo;
+  return power(base, exponent, memo);
 }
 
 double power_by_mpfr(double base, int exponent) {

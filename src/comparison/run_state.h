@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "comparison/power.h"
 #include "console/printer.h"
 
 // The one record of the run's working values: payments, the current ARM
@@ -34,6 +35,10 @@ struct run_state {
   char fart = 'w';           // reply at the paging prompt
   char again = 'r';          // reply at the print prompt
   report_stream prn;         // the print job
+  // What the powers of each loan's annuity factors leave for the next
+  // month's: they only save work.
+  power_memo fix_powers;
+  power_memo arm_powers;
 };
 
 #endif  // LOANCOMPARE_COMPARISON_RUN_STATE_H_
