@@ -38,6 +38,13 @@ TEST(Extended, CarriesSixtyFourBitsRoundedToNearestEven) {
       // 0x1.5555555555555p-56 in a wider format.
       {"1/3 in 64 bits", to_double(one / 3 - 0x1.5555555555555p-2),
        0x1.558p-56},
+      // Stored, a value halfway between two doubles goes to the even one.
+      {"stored tie down to 1", to_double(one + 0x1p-53), 1.0},
+      {"stored tie up to 1 + 2^-51", to_double(one + 0x1.8p-52), 1 + 0x1p-51},
+      {"stored above the tie", to_double(one + 0x1.01p-53), 1 + 0x1p-52},
+      // Above the tie by less than 64 bits hold: the first rounding makes
+      // it a tie, and the second goes to the even double.
+      {"rounded twice", to_double(one + 0x1.0000000000002p-53), 1.0},
       // Products beyond double's range stay finite until they are stored.
       {"1e308 * 10 / 100", to_double(extended(1e308) * 10 / 100), 1e307},
       {"1e-320 * 1e-10 * 1e10",

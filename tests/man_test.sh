@@ -15,7 +15,7 @@ fi
 mandoc -T lint "$page"
 # Every section a reader looks for is there.
 for section in NAME SYNOPSIS DESCRIPTION SCREEN PRINTING \
-    '"INPUT FROM A FILE OR PIPE"' '"EXIT STATUS"' ENVIRONMENT EXAMPLES \
+    '"INPUT FROM A FILE OR PIPE"' '"EXIT STATUS"' '"SAME FIGURES EVERYWHERE"' ENVIRONMENT EXAMPLES \
     '"SEE ALSO"'; do
   grep -qx "\.SH $section" "$page" || { echo "no section $section"; exit 1; }
 done

@@ -38,6 +38,13 @@ TEST(Power, IsTheExactPowerRoundedToNearest) {
       // Where C libraries' pow has been seen to return another last bit.
       {0x1.01eb7aaed05c7p+0, 338, 0x1.8fd76c66e4ba3p+3},
       {0x1.03bffde880e54p+0, 75, 0x1.7cf4d751454c6p+1},
+      // Bases of ordinary rates where glibc 2.36's pow was seen to miss by
+      // one, with FMA, without FMA, or both.
+      {0x1.04dbed4633f75p+0, 302, 0x1.24817e6379452p+8},
+      {0x1.01879a39f144fp+0, 214, 0x1.ca0a30da09d89p+1},
+      {0x1.0066e3b89565dp+0, 425, 0x1.f2a4ba67f4aecp+0},
+      {0x1.04ce6c2f3b756p+0, 348, 0x1.43b96f4d21b73p+9},
+      {0x1.00f0f01316f12p+0, 222, 0x1.21141fac366c7p+1},
       // The bases of the example's 7 % and 4.5 % over 30 years.
       {0x1.017e4b17e4b18p+0, 360, 0x1.03ba58e9d7907p+3},
       {0x1.00f5c28f5c28fp+0, 360, 0x1.ec815ea4bce51p+1},
