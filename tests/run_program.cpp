@@ -140,6 +140,20 @@ int wait_until(pid_t pid, long long deadline, bool* timed_out) {
   return WIFEXITED(status) && !*timed_out ? WEXITSTATUS(status) : -1;
 }
 
+// Appends what `fd` has ready to `into`, and closes it, setting it to -1, at
+// its end or once `into` holds `limit` bytes (0: no limit).
+void read_some(int& fd, std::string& into, size_t limit) {
+  char buf[65536];
+  ssize_t n = read(fd, buf, sizeof buf);
+  if (n > 0) {
+    into.append(buf, static_cast<size_t>(n));
+  }
+  if (n <= 0 || (limit != 0 && into.size() >= limit)) {
+    close(fd);
+    fd = -1;
+  }
+}
+
 }  // namespace
 
 program_run run_program(const std::string& input,
@@ -202,28 +216,10 @@ program_run run_program(const std::string& input,
       }
     }
     if (fds[0].revents != 0) {
-      char buf[65536];
-      ssize_t n = read(out_fd, buf, sizeof buf);
-      if (n <= 0) {
-        close(out_fd);
-        out_fd = -1;
-      } else {
-        run.out.append(buf, static_cast<size_t>(n));
-        if (options.read_limit != 0 && run.out.size() >= options.read_limit) {
-          close(out_fd);
-          out_fd = -1;
-        }
-      }
+      read_some(out_fd, run.out, options.read_limit);
     }
     if (fds[1].revents != 0) {
-      char buf[4096];
-      ssize_t n = read(err_fd, buf, sizeof buf);
-      if (n <= 0) {
-        close(err_fd);
-        err_fd = -1;
-      } else {
-        run.err.append(buf, static_cast<size_t>(n));
-      }
+      read_some(err_fd, run.err, 0);
     }
   }
   for (int fd : {out_fd, err_fd}) {
