@@ -23,30 +23,16 @@ targets=("$@")
 native_build=${NATIVE_BUILD:-build}
 jobs=$(nproc)
 
+# What the toolchain file of target $2 sets loancompare_$1 to.
+toolchain_value() {
+  sed -n "s/^set(loancompare_$1 \\(.*\\))\$/\\1/p" "cmake/toolchains/$2.cmake" 2>/dev/null
+}
 # Debian's name for a target, and the name of its multiarch directory.
-debian_arch() {
-  case $1 in
-    aarch64-linux-gnu) echo arm64 ;;
-    arm-linux-gnueabihf) echo armhf ;;
-    i686-linux-gnu) echo i386 ;;
-    s390x-linux-gnu) echo s390x ;;
-    powerpc64le-linux-gnu) echo ppc64el ;;
-    *) return 1 ;;
-  esac
-}
-multiarch_dir() {
-  case $1 in
-    i686-linux-gnu) echo i386-linux-gnu ;;
-    *) echo "$1" ;;
-  esac
-}
-# qemu-user's program for a target, as its toolchain file names it.
-qemu_for() {
-  sed -n 's/^set(loancompare_qemu \(.*\))$/\1/p' "cmake/toolchains/$1.cmake"
-}
+debian_arch() { toolchain_value debian_arch "$1"; }
+multiarch_dir() { toolchain_value multiarch "$1"; }
 
 for t in "${targets[@]}"; do
-  debian_arch "$t" >/dev/null || { echo "unknown target $t" >&2; exit 2; }
+  [ -n "$(debian_arch "$t")" ] || { echo "unknown target $t" >&2; exit 2; }
 done
 failed=()
 summary=()
@@ -246,9 +232,9 @@ for t in "${targets[@]}"; do
   fi
   summary+=("$t tests: $(since "$start")")
   start=$(now)
-  # Run as the toolchain files run target programs.
-  cross=("$(qemu_for "$t")" -L "/usr/$t" -E "LD_LIBRARY_PATH=/usr/$t/lib"
-    "build-$t/tests/differential_sessions")
+  # Run through the emulator that the build's toolchain file names.
+  mapfile -t cross <"build-$t/tests/emulator"
+  cross+=("build-$t/tests/differential_sessions")
   if compare_sessions "$t" reference cross; then
     echo "$t: all sessions equal this machine's, byte for byte"
   else
