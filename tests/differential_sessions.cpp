@@ -7,19 +7,22 @@
 // expression may be evaluated in any order.)
 //
 //   differential_sessions [--sessions N] [--seed S] [--only K] [--locate B]
-//                         [--digests 1]
+//                         [--digests 1] [--expect FILE]
 //
 // --only K writes session K alone. --locate B names the session whose record
 // holds byte B (counted from 1, as cmp counts) of the whole output.
 // --digests 1 writes one line per session instead of its record: its number
 // and a 64-bit FNV-1a hash of the record, for finding every session where
-// two builds differ. The exit
-// status is 1 when a session did not end in a printout: every session is
-// answered so that it prints, so that both passes are compared.
+// two builds differ. --expect FILE compares those lines with the ones in
+// FILE, the committed record of every session's figures, and names each
+// session that differs. The exit status is 1 when a session did not end in
+// a printout (every session is answered so that it prints, so that both
+// passes are compared) or differs from FILE.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -333,11 +336,16 @@ struct request {
   int only = -1;
   long long locate = 0;
   bool digests = false;
+  std::string expect;  // the file of digests to compare with
 };
 
 bool parse(int argc, char** argv, request& req) {
   for (int a = 1; a + 1 < argc; a += 2) {
     std::string name = argv[a];
+    if (name == "--expect") {
+      req.expect = argv[a + 1];
+      continue;
+    }
     char* end = nullptr;
     long long value = std::strtoll(argv[a + 1], &end, 10);
     if (*end != '\0' || value < 0) {
@@ -360,6 +368,17 @@ bool parse(int argc, char** argv, request& req) {
   return argc % 2 == 1;
 }
 
+// The digest lines of `path`, one a session, or an empty list when it cannot
+// be read.
+std::vector<std::string> expected_digests(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -367,7 +386,7 @@ int main(int argc, char** argv) {
   if (!parse(argc, argv, req)) {
     std::fprintf(stderr,
                  "usage: %s [--sessions N] [--seed S] [--only K] "
-                 "[--locate BYTE] [--digests 1]\n",
+                 "[--locate BYTE] [--digests 1] [--expect FILE]\n",
                  argv[0]);
     return 2;
   }
@@ -377,6 +396,16 @@ int main(int argc, char** argv) {
   int last = req.only >= 0 ? req.only + 1 : req.sessions;
   long long written = 0;
   int status = 0;
+  std::vector<std::string> expected;
+  if (!req.expect.empty()) {
+    expected = expected_digests(req.expect);
+    if (expected.size() < static_cast<size_t>(last)) {
+      std::fprintf(stderr, "%s holds %zu sessions, not %d\n",
+                   req.expect.c_str(), expected.size(), last);
+      return 1;
+    }
+  }
+  int differing = 0;
   for (int k = first; k < last; ++k) {
     session_plan plan = plan_session(req.seed, k);
     std::string input = session_input(req.seed, k, plan);
@@ -394,15 +423,38 @@ int main(int argc, char** argv) {
       }
       continue;
     }
-    if (req.digests) {
-      std::printf("%d %016llx\n", k,
+    char line[64];
+    std::snprintf(line, sizeof line, "%d %016llx", k,
                   static_cast<unsigned long long>(digest(record)));
+    if (!req.expect.empty()) {
+      if (expected[static_cast<size_t>(k)] != line) {
+        if (differing++ == 0) {
+          std::fprintf(stderr,
+                       "session %d differs from %s; its input and what it "
+                       "showed and printed:\n%s",
+                       k, req.expect.c_str(), record.c_str());
+        }
+        std::fprintf(stderr, "session %d differs (%s, expected %s)\n", k, line,
+                     expected[static_cast<size_t>(k)].c_str());
+        status = 1;
+      }
+      continue;
+    }
+    if (req.digests) {
+      std::printf("%s\n", line);
       continue;
     }
     std::fwrite(record.data(), 1, record.size(), stdout);
   }
   if (req.locate > 0) {
     std::printf("none\n");
+  }
+  if (differing > 0) {
+    std::fprintf(stderr,
+                 "%d sessions differ from %s. If the change of figures is "
+                 "meant, regenerate it with --digests 1 and say why in the "
+                 "commit.\n",
+                 differing, req.expect.c_str());
   }
   return status;
 }
