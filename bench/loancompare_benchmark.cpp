@@ -9,6 +9,8 @@
 #include "comparison/payments.h"
 #include "console/console.h"
 #include "example_terms.h"
+#include "reports/printer_report.h"
+#include "reports/screen_report.h"
 #include "run_program.h"
 
 namespace {
@@ -20,11 +22,10 @@ loan_terms example(int16_t months) {
 }
 
 // The run state as the dialogue has it when a pass begins.
-run_state ready_for_screen(const loan_terms& t) {
+run_state ready_for_a_pass(const loan_terms& t) {
   run_state st;
   compute_payments(t, st);
-  plan_rate_cap(t, st);
-  prepare_screen_pass(t, st);
+  start_pass(t, st);
   return st;
 }
 
@@ -36,8 +37,9 @@ void screen_pass_bench(benchmark::State& state) {
     console con;
     keyboard_on_memory(con.kbd, "", 0);
     screen_on(con.scr, null);
-    run_state st = ready_for_screen(t);
-    benchmark::DoNotOptimize(screen_pass(t, st, con));
+    run_state st = ready_for_a_pass(t);
+    prompt_replies replies;
+    benchmark::DoNotOptimize(screen_pass(t, st, replies, con));
   }
   std::fclose(null);
   state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -50,14 +52,11 @@ void printer_pass_bench(benchmark::State& state) {
   sink.capture = &job;
   for (auto _ : state) {
     job.clear();
-    run_state st = ready_for_screen(t);
-    st.counting = 0;
-    st.year = 0;
-    plan_rate_cap(t, st);
-    report_open(st.prn, sink);
-    prepare_printer_pass(t, st);
-    printer_pass(t, st);
-    report_close(st.prn);
+    run_state st = ready_for_a_pass(t);
+    report_stream prn;
+    report_open(prn, sink);
+    printer_pass(t, st, prn);
+    report_close(prn);
     benchmark::DoNotOptimize(job.data());
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));

@@ -78,7 +78,7 @@ TEST(AnnualAdjustment, RisesAndReamortisesAsPlanned) {
 TEST(AnnualAdjustment, FirstRiseFreezesYearOneInterest) {
   run_state st = after_month(example_terms(), 12);
   st.j = 13;
-  annual_adjustment(example_terms(), st, pass_kind::printer);
+  annual_adjustment(example_terms(), st);
   EXPECT_EQ(st.p, 1);
   EXPECT_EQ(fixed(st.out_prin), "88548.10");
   EXPECT_EQ(st.arm_i, 0.055);
@@ -88,7 +88,7 @@ TEST(AnnualAdjustment, FirstRiseFreezesYearOneInterest) {
 }
 
 // A remainder at or below 1e-13 points is rounding residue, never a rise;
-// just above it, it is one. Both passes place it in year `counting` + 2.
+// just above it, it is one, in year `counting` + 2.
 TEST(AnnualAdjustment, PartialRiseNeedsARemainderAboveThreshold) {
   const struct {
     double last_jump;
@@ -98,20 +98,18 @@ TEST(AnnualAdjustment, PartialRiseNeedsARemainderAboveThreshold) {
                {0.0, false},
                {-0.5, false},
                {0.25, true}};
-  for (pass_kind pass : {pass_kind::screen, pass_kind::printer}) {
-    for (const auto& c : cases) {
-      loan_terms t = example_terms();
-      run_state st;
-      st.counting = 0;
-      st.last_jump = c.last_jump;
-      st.arm_i = t.arm_i_r;
-      st.month_arm = 456.0;
-      st.w = pass == pass_kind::screen ? 0 : 1;
-      st.j = 13;
-      annual_adjustment(t, st, pass);
-      EXPECT_EQ(st.p, c.rises ? 1 : 0) << c.last_jump;
-      EXPECT_EQ(st.arm_i != t.arm_i_r, c.rises) << c.last_jump;
-    }
+  for (const auto& c : cases) {
+    loan_terms t = example_terms();
+    run_state st;
+    st.counting = 0;
+    st.last_jump = c.last_jump;
+    st.arm_i = t.arm_i_r;
+    st.month_arm = 456.0;
+    st.w = 1;
+    st.j = 13;
+    EXPECT_EQ(annual_adjustment(t, st), c.rises) << c.last_jump;
+    EXPECT_EQ(st.p, c.rises ? 1 : 0) << c.last_jump;
+    EXPECT_EQ(st.arm_i != t.arm_i_r, c.rises) << c.last_jump;
   }
 }
 
@@ -121,7 +119,7 @@ TEST(AnnualAdjustment, NothingHappensOutsideAYearStart) {
   run_state before = st;
   for (int16_t j : {1, 12, 14, 24}) {
     st.j = j;
-    annual_adjustment(t, st, pass_kind::printer);
+    EXPECT_FALSE(annual_adjustment(t, st)) << j;
     EXPECT_EQ(st.arm_i, before.arm_i) << j;
     EXPECT_EQ(st.month_arm, before.month_arm) << j;
     EXPECT_EQ(st.p, before.p) << j;

@@ -24,16 +24,13 @@ inline loan_terms example_terms() {
   return t;
 }
 
-// The run state after months 1 to `last` of a pass over `terms`, computed
-// the way the printer pass computes them.
+// The run state after months 1 to `last` of a pass over `terms`.
 inline run_state after_month(const loan_terms& terms, int last) {
   run_state st;
   compute_payments(terms, st);
-  plan_rate_cap(terms, st);
-  prepare_printer_pass(terms, st);
+  start_pass(terms, st);
   for (int m = 1; m <= last; ++m) {
-    st.j = static_cast<int16_t>(m);
-    compute_month(terms, st, pass_kind::printer);
+    compute_month(terms, st, m);
   }
   return st;
 }

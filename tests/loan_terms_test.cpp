@@ -1,9 +1,8 @@
 // The six questions and what the answers leave in the loan terms.
-#include "comparison/loan_terms.h"
-
 #include <gtest/gtest.h>
 
 #include "in_memory.h"
+#include "reports/terms_entry.h"
 
 namespace {
 

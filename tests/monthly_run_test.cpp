@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
+#include "comparison/payments.h"
 #include "example_terms.h"
 
 namespace {
@@ -102,6 +104,47 @@ TEST(MonthlyRun, ARiseFromZeroGivesNumbers) {
   run_state st = after_month(t, 360);
   EXPECT_TRUE(std::isfinite(st.total_I_arm));
   EXPECT_GT(st.total_I_arm, 0);
+}
+
+// A pass after a pass starts from the entered rate and the first payment,
+// wherever the one before left the ARM, and gives the same figures, month
+// for month, with the same place in the term.
+TEST(MonthlyRun, EveryPassStartsAfresh) {
+  for (int16_t length : {12, 13, 30, 360}) {
+    loan_terms t = example_terms();
+    t.length = length;
+    run_state st;
+    compute_payments(t, st);
+    std::vector<month_figures> first;
+    for (int pass = 0; pass < 2; ++pass) {
+      start_pass(t, st);
+      EXPECT_EQ(st.arm_i, t.arm_i_r) << length;
+      EXPECT_EQ(st.month_arm, st.month_arm_p) << length;
+      EXPECT_EQ(st.adder, 0.0) << length;
+      EXPECT_EQ(st.p, 0) << length;
+      EXPECT_EQ(st.c, 1) << length;
+      EXPECT_EQ(st.w, 0) << length;
+      EXPECT_EQ(st.i, 0) << length;
+      EXPECT_EQ(st.leng, length);
+      for (int m = 1; m <= length; ++m) {
+        month_figures f = compute_month(t, st, m);
+        EXPECT_EQ(f.j, m);
+        EXPECT_EQ(f.year, (m - 1) / 12 + 1) << m;
+        EXPECT_EQ(f.month_of_year, (m - 1) % 12 + 1) << m;
+        EXPECT_EQ(f.year_begins, m % 12 == 1) << m;
+        EXPECT_EQ(f.rose, m % 12 == 1 && m > 1 && m <= 61) << m;
+        if (pass == 0) {
+          first.push_back(f);
+          continue;
+        }
+        const month_figures& e = first[static_cast<size_t>(m - 1)];
+        EXPECT_EQ(f.total_I_arm, e.total_I_arm) << length << ", month " << m;
+        EXPECT_EQ(f.total_I_fix, e.total_I_fix) << length << ", month " << m;
+        EXPECT_EQ(f.arm_i, e.arm_i) << length << ", month " << m;
+        EXPECT_EQ(f.month_arm, e.month_arm) << length << ", month " << m;
+      }
+    }
+  }
 }
 
 }  // namespace

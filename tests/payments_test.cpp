@@ -147,19 +147,4 @@ TEST(RateCapPlan, EndsForStepsThatCouldNeverReachTheCap) {
   }
 }
 
-TEST(ScreenPassPreparation, StartsAtTheEnteredRate) {
-  loan_terms t = example_terms();
-  run_state st;
-  st.i = 7;
-  st.p = 3;
-  st.con = 5;
-  prepare_screen_pass(t, st);
-  EXPECT_EQ(st.i, 0);
-  EXPECT_EQ(st.p, 0);
-  EXPECT_EQ(st.con, 0);
-  EXPECT_EQ(st.leng, 360);
-  EXPECT_EQ(st.arm_i, 0.045);
-  EXPECT_EQ(st.year, 1);
-}
-
 }  // namespace

@@ -146,11 +146,11 @@ TEST(Power, FastWayAlwaysAgreesWithMpfr) {
   }
 }
 
-// The month-by-month run asks one memo, month after month, for the power
+// The month-by-month run asks one cache, month after month, for the power
 // of the whole term and for a power one lower than the month before, and
 // starts afresh at every rise with another base. Every answer must still be
 // the correctly rounded power.
-TEST(Power, ASeriesThroughOneMemoGivesEveryPowerExactly) {
+TEST(Power, ASeriesThroughOneCacheGivesEveryPowerExactly) {
   std::mt19937_64 random(1222);
   std::uniform_real_distribution<double> rate(-0.9, 3.0);
   std::uniform_int_distribution<int> term(2, 2000);
@@ -165,7 +165,7 @@ TEST(Power, ASeriesThroughOneMemoGivesEveryPowerExactly) {
     all.push_back({1 + rate(random) / 12, term(random)});
   }
   int disagreements = 0;
-  power_memo memo;
+  power_cache cache;
   for (const series& s : all) {
     // A rise changes the base part of the way through a term: the balance
     // is worked out at the old rate and spread at the new one, both over
@@ -183,7 +183,7 @@ TEST(Power, ASeriesThroughOneMemoGivesEveryPowerExactly) {
         asked.insert(asked.end(), {{risen, rise_at}, {risen, left}});
       }
       for (auto [base, exponent] : asked) {
-        double got = power(base, exponent, memo);
+        double got = power(base, exponent, cache);
         double exact = power_by_mpfr(base, exponent);
         if (bits(got) != bits(exact)) {
           ++disagreements;

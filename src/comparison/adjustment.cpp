@@ -1,3 +1,4 @@
+// The yearly rise of the ARM rate.
 #include "comparison/adjustment.h"
 
 #include "comparison/annuity.h"
@@ -27,17 +28,18 @@ void rise(const loan_terms& terms, run_state& st, bool whole) {
 
 }  // namespace
 
-void annual_adjustment(const loan_terms& terms, run_state& st, pass_kind pass) {
+bool annual_adjustment(const loan_terms& terms, run_state& st) {
   if (!is_year_start(st.j)) {
-    return;
+    return false;
   }
+  bool rose = false;
   if (st.c <= st.counting) {
     rise(terms, st, true);
+    rose = true;
   }
-  // The screen pass counts a year boundary after this step, the printer
-  // pass before it; both tests pick year `counting` + 2.
-  int boundary = pass == pass_kind::screen ? st.counting : st.counting + 1;
-  if (st.w == boundary && extended(st.last_jump) - 1e-13 > 0) {
+  if (st.w == st.counting + 1 && extended(st.last_jump) - 1e-13 > 0) {
     rise(terms, st, false);
+    rose = true;
   }
+  return rose;
 }

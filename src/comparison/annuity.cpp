@@ -1,6 +1,7 @@
+// annuity(): the present value of a level monthly payment.
 #include "comparison/annuity.h"
 
-extended annuity(double yearly_rate, int months, power_memo& powers) {
+extended annuity(double yearly_rate, int months, power_cache& powers) {
   extended r = extended(yearly_rate) / 12;
   double base = to_double(r + 1);
   if (base == 1.0) {
@@ -12,6 +13,6 @@ extended annuity(double yearly_rate, int months, power_memo& powers) {
 }
 
 extended annuity(double yearly_rate, int months) {
-  power_memo powers;
+  power_cache powers;
   return annuity(yearly_rate, months, powers);
 }

@@ -10,11 +10,11 @@
 // evaluated step by step in extended precision with the base rounded to a
 // double before it is raised to the correctly rounded power. 0 for 0 months.
 // Where 1 + r is 1 as a double (a rate of 0 among them) no interest accrues
-// and the factor is `months`. `powers` remembers the powers of one series of
-// calls, which saves work and changes no result.
-extended annuity(double yearly_rate, int months, power_memo& powers);
+// and the factor is `months`. `powers` keeps the latest powers of one series
+// of calls, which saves work and changes no result.
+extended annuity(double yearly_rate, int months, power_cache& powers);
 
-// The same, remembering nothing.
+// The same, keeping nothing.
 extended annuity(double yearly_rate, int months);
 
 #endif  // LOANCOMPARE_COMPARISON_ANNUITY_H_

@@ -1,14 +1,12 @@
-// The six loan terms the user types, and the dialogue that asks for them.
+// loan_terms: the six loan terms the user gives.
 #ifndef LOANCOMPARE_COMPARISON_LOAN_TERMS_H_
 #define LOANCOMPARE_COMPARISON_LOAN_TERMS_H_
 
 #include <cstdint>
 
-#include "console/console.h"
-
 // The terms shared by both loans, in the order they are asked for. Rates are
-// yearly decimal fractions (0.07 is 7 %). Nothing checks them: a field whose
-// answer could not be read keeps its start value.
+// yearly decimal fractions (0.07 is 7 %). The dialogue checks none of them:
+// a field whose answer could not be read keeps its start value.
 struct loan_terms {
   double loan = 0.0;     // amount borrowed, in dollars
   double fix_i = 0.0;    // yearly rate of the fixed-rate loan
@@ -17,10 +15,5 @@ struct loan_terms {
   double maximum = 0.0;  // the cap: highest yearly rate the ARM may reach
   int16_t length = 0;    // term of both loans, in months
 };
-
-// Clears the screen and asks for the six terms, reading each answer into
-// `terms`. Reports nothing: an answer that is not a number leaves its field
-// as it was and the following questions read on from where it stopped.
-void enter_terms(loan_terms& terms, console& con);
 
 #endif  // LOANCOMPARE_COMPARISON_LOAN_TERMS_H_

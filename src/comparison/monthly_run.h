@@ -1,12 +1,40 @@
-// The month-by-month comparison of the two loans, on the screen and on the
-// printer.
+// The month-by-month comparison of the two loans: one month's figures at a
+// time, for any pass over the term.
 #ifndef LOANCOMPARE_COMPARISON_MONTHLY_RUN_H_
 #define LOANCOMPARE_COMPARISON_MONTHLY_RUN_H_
 
-#include "comparison/adjustment.h"
+#include <cstdint>
+
 #include "comparison/loan_terms.h"
 #include "comparison/run_state.h"
-#include "console/console.h"
+
+// What month `j` of a pass shows: where it stands in the term, the ARM rate
+// and both payments in force in it, and the interest paid so far under
+// each loan.
+struct month_figures {
+  int16_t j = 0;              // month of the term, from 1
+  int16_t year = 0;           // its year, from 1
+  int16_t month_of_year = 0;  // its place in that year, 1 to 12
+  bool year_begins = false;   // the first month of a year (1, 13, 25, ...)
+  bool rose = false;          // the ARM rate rose in this month
+  double arm_i = 0.0;         // the ARM's yearly rate from this month on
+  double month_arm = 0.0;     // the ARM payment from this month on
+  double month = 0.0;         // the fixed payment
+  double total_I_arm = 0.0;   // ARM interest, months 1 through `j`
+  double total_I_fix = 0.0;   // fixed-loan interest, months 1 through `j`
+};
+
+// Starts a pass over the term, once the payments are known: plans the rises
+// afresh and puts the ARM's rate, payment and carry-over and the counters
+// back at their start. Every pass starts here, so that every pass gives the
+// same figures.
+void start_pass(const loan_terms& terms, run_state& st);
+
+// The arithmetic of month `j`, the month after the one before in this pass
+// (months run 1, 2, ... `leng`): the fixed loan's interest to date, the
+// annual adjustment, and the ARM's interest to date. Leaves them in `st` and
+// returns the month's figures.
+month_figures compute_month(const loan_terms& terms, run_state& st, int j);
 
 // Sets `total_I_fix` to the fixed-loan interest paid in months 1 to `j`:
 // the payments made less the principal they repaid, in closed form.
@@ -16,21 +44,5 @@ void fixed_interest_to_date(const loan_terms& terms, run_state& st);
 // paid before the latest rise (`adder`) and the interest of the `i` months
 // paid since then at the current rate and payment.
 void arm_interest_to_date(const loan_terms& terms, run_state& st);
-
-// The arithmetic of month `j`: both interest totals, with the annual
-// adjustment in between.
-void compute_month(const loan_terms& terms, run_state& st, pass_kind pass);
-
-// Walks months 1 to `leng`, showing a year per screen page with a paging
-// prompt between pages. Returns false when the user ends the program at a
-// paging prompt.
-bool screen_pass(const loan_terms& terms, run_state& st, console& con);
-
-// Puts the ARM and the counters back at their start for a second pass.
-void prepare_printer_pass(const loan_terms& terms, run_state& st);
-
-// Walks months 1 to `leng` again, writing a year header at every year start
-// and a row for every month to the open print job `st.prn`.
-void printer_pass(const loan_terms& terms, run_state& st);
 
 #endif  // LOANCOMPARE_COMPARISON_MONTHLY_RUN_H_

@@ -1,3 +1,4 @@
+// The rate-cap plan and the two monthly payments.
 #include "comparison/payments.h"
 
 #include "comparison/annuity.h"
@@ -29,13 +30,4 @@ void plan_rate_cap(const loan_terms& terms, run_state& st) {
     st.last_jump =
         to_double(extended(st.last_jump) - extended(terms.jump) * 100);
   }
-}
-
-void prepare_screen_pass(const loan_terms& terms, run_state& st) {
-  st.i = 0;
-  st.p = 0;
-  st.con = 0;
-  st.leng = terms.length;
-  st.arm_i = terms.arm_i_r;
-  st.year = 1;
 }

@@ -1,5 +1,4 @@
-// The two monthly payments, the plan of yearly ARM rises under the cap, and
-// the start of the screen pass.
+// The two monthly payments and the plan of yearly ARM rises under the cap.
 #ifndef LOANCOMPARE_COMPARISON_PAYMENTS_H_
 #define LOANCOMPARE_COMPARISON_PAYMENTS_H_
 
@@ -18,8 +17,5 @@ void compute_payments(const loan_terms& terms, run_state& st);
 // passes the number of year starts within the term, as later rises could
 // never be reached.
 void plan_rate_cap(const loan_terms& terms, run_state& st);
-
-// Puts the counters, the term and the ARM rate at their screen-pass start.
-void prepare_screen_pass(const loan_terms& terms, run_state& st);
 
 #endif  // LOANCOMPARE_COMPARISON_PAYMENTS_H_

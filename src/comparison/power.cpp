@@ -1,3 +1,4 @@
+// power(): a double raised to a whole number, correctly rounded.
 #include "comparison/power.h"
 
 #include <mpfr.h>
@@ -5,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <initializer_list>
 
 namespace {
 
@@ -80,16 +80,11 @@ bool in_safe_range(double x) {
 
 // The largest exponent the fast way takes. Squaring doubles the relative
 // error of a power, so x^n by binary powering is within (n - 1) × 9 × 2^-106
-// of the exact x^n, below n units of 12 × 2^-106.
+// of the exact x^n: below 2^-86 of it for every exponent up to 2^16.
 const int largest_fast_exponent = 1 << 16;
 
-// A step from x^(k+1) to x^k multiplies by the reciprocal of x, itself
-// within 3 × 2^-106 of 1/x, and so adds at most one unit to the bound. Up to
-// this many units the error stays below 2^-85 of the power.
-const int largest_weight = 1 << 17;
-
 // What the rounding test allows for that error: 2^-80 of the result, far
-// above 2^-85, so that the test itself, rounded in double, stays on the
+// above 2^-86, so that the test itself, rounded in double, stays on the
 // safe side.
 const double error_allowance = 0x1p-80;
 
@@ -120,7 +115,7 @@ bool binary_power(double magnitude, int exponent, double_word& result) {
 }
 
 // The correctly rounded base^exponent, from r = |base|^exponent within
-// 2^-85 of the exact power. The exact power lies within error_allowance ×
+// 2^-86 of the exact power. The exact power lies within error_allowance ×
 // hi of hi + lo; hi is the answer when that whole interval rounds to hi:
 // when lo keeps clear of the midpoint between hi and its neighbour on lo's
 // side by more than the error. Otherwise, and at an exact midpoint, MPFR
@@ -134,67 +129,40 @@ double rounded(double_word r, double base, int exponent) {
   return negative ? -r.hi : r.hi;
 }
 
-// 1 / `magnitude` as a double-word, kept in `memo` for its magnitude: the
-// double nearest the reciprocal, and the rest, from the exact remainder
-// 1 - magnitude × that double (exact by Sterbenz's lemma), divided once.
-double_word reciprocal(power_memo& memo, double magnitude) {
-  if (memo.inverse_of != magnitude) {
-    double r0 = 1 / magnitude;
-    double_word p = two_product(magnitude, r0);
-    double rest = ((1 - p.hi) - p.lo) / magnitude;
-    double_word inverse = fast_two_sum(r0, rest);
-    memo.inverse_of = magnitude;
-    memo.inverse_hi = inverse.hi;
-    memo.inverse_lo = inverse.lo;
-  }
-  return {memo.inverse_hi, memo.inverse_lo};
-}
-
-power_memo::entry remembered(double base, int exponent, double_word r,
-                             int weight) {
-  return {base, exponent, rounded(r, base, exponent), r.hi, r.lo, weight};
-}
-
 }  // namespace
 
-double power(double base, int exponent, power_memo& memo) {
+double power(double base, int exponent, power_cache& cache) {
+  for (int k = 0; k < 2; ++k) {
+    const power_cache::entry& e = cache.kept[k];
+    if (e.exponent == exponent && e.base == base && exponent != 0) {
+      cache.last_used = k;
+      return e.value;
+    }
+  }
+  double value = power(base, exponent);
+  int k = 1 - cache.last_used;
+  cache.kept[k] = {base, exponent, value};
+  cache.last_used = k;
+  return value;
+}
+
+double power(double base, int exponent) {
   if (exponent == 0) {
     return 1.0;
   }
   if (exponent == 1) {
     return base;
   }
-  for (const power_memo::entry* e : {&memo.stepped, &memo.whole}) {
-    if (e->exponent == exponent && e->base == base) {
-      return e->value;
-    }
-  }
   double magnitude = std::fabs(base);
   if (exponent < 0 || exponent > largest_fast_exponent ||
       !in_safe_range(magnitude)) {
     return power_by_mpfr(base, exponent);
   }
-  for (const power_memo::entry* e : {&memo.stepped, &memo.whole}) {
-    if (e->exponent == exponent + 1 && e->base == base &&
-        e->weight < largest_weight) {
-      double_word r = multiply({e->hi, e->lo}, reciprocal(memo, magnitude));
-      if (in_safe_range(r.hi)) {
-        memo.stepped = remembered(base, exponent, r, e->weight + 1);
-        return memo.stepped.value;
-      }
-    }
-  }
   double_word r = {0.0, 0.0};
   if (!binary_power(magnitude, exponent, r)) {
     return power_by_mpfr(base, exponent);
   }
-  memo.whole = remembered(base, exponent, r, exponent);
-  return memo.whole.value;
-}
-
-double power(double base, int exponent) {
-  power_memo memo;
-  return power(base, exponent, memo);
+  return rounded(r, base, exponent);
 }
 
 double power_by_mpfr(double base, int exponent) {

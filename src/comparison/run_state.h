@@ -1,21 +1,20 @@
-// Every working value of the comparison besides the entered terms.
+// run_state: the working values of the month-by-month arithmetic.
 #ifndef LOANCOMPARE_COMPARISON_RUN_STATE_H_
 #define LOANCOMPARE_COMPARISON_RUN_STATE_H_
 
 #include <cstdint>
 
 #include "comparison/power.h"
-#include "console/printer.h"
 
-// The one record of the run's working values: payments, the current ARM
-// rate, the interest totals, what the ARM carries over from before its
-// latest rise, the rate-cap plan, the counters of both passes, the two
-// prompt replies and the print job. Every field starts at the value the
-// program starts with.
+// Every working value of the comparison besides the entered terms: the
+// payments, the current ARM rate, the interest totals, what the ARM carries
+// over from before its latest rise, the rate-cap plan and the counters of a
+// pass. Every field starts at the value the program starts with;
+// start_pass() puts the ARM and the counters back for each pass.
 struct run_state {
   double month = 0.0;        // fixed monthly payment
   double month_arm = 0.0;    // current ARM monthly payment
-  double month_arm_p = 0.0;  // first ARM payment, kept for the printer pass
+  double month_arm_p = 0.0;  // first ARM payment, each pass starts from it
   double arm_i = 0.0;        // current yearly ARM rate
   double total_I_fix = 0.0;  // fixed-loan interest, month 1 through `j`
   double total_I_arm = 0.0;  // ARM interest, month 1 through `j`
@@ -26,19 +25,12 @@ struct run_state {
   int16_t c = 1;             // ordinal of the next whole rise
   int16_t p = 0;             // rises applied so far in this pass
   int16_t i = 0;             // months paid at the current ARM payment
-  int16_t w = 0;             // year boundaries passed (places the partial rise)
+  int16_t w = 0;             // years completed before month `j`
   int16_t j = 0;             // current month, from 1
   int16_t leng = 1;          // term of the month loop, a copy of `length`
-  int16_t con = 0;           // row number within the year, screen pass
-  int16_t mon = 1;           // row number within the year, printer pass
-  int16_t year = 0;          // year number shown in the year headers
-  char fart = 'w';           // reply at the paging prompt
-  char again = 'r';          // reply at the print prompt
-  report_stream prn;         // the print job
-  // What the powers of each loan's annuity factors leave for the next
-  // month's: they only save work.
-  power_memo fix_powers;
-  power_memo arm_powers;
+  // The latest power of each loan's annuity factors: they only save work.
+  power_cache fix_powers;
+  power_cache arm_powers;
 };
 
 #endif  // LOANCOMPARE_COMPARISON_RUN_STATE_H_

@@ -1,3 +1,4 @@
+// The closing page of a printout: the order form.
 #include "reports/closing_page.h"
 
 #include <cstdio>
@@ -25,8 +26,7 @@ void order_line(report_stream& prn, const char* item, const char* price,
 
 }  // namespace
 
-void closing_page(run_state& st, console& con) {
-  report_stream& prn = st.prn;
+void closing_page(report_stream& prn, screen& scr) {
   printer_put(prn, page_eject);
   report_write(prn,
                "This is shareware. If you use it, please register with the "
@@ -53,6 +53,6 @@ void closing_page(run_state& st, console& con) {
   report_write(prn, "         ________________________________________\n");
   printer_put(prn, page_eject);
   if (report_close(prn) != 0) {
-    screen_write(con.scr, "\n\n\n Output to the printer did not close. \n");
+    screen_write(scr, "\n\n\n Output to the printer did not close. \n");
   }
 }

@@ -3,11 +3,10 @@
 #ifndef LOANCOMPARE_REPORTS_CLOSING_PAGE_H_
 #define LOANCOMPARE_REPORTS_CLOSING_PAGE_H_
 
-#include "comparison/run_state.h"
 #include "console/console.h"
 
 // Ejects the table's page, writes the closing page, ejects it and closes the
-// print job `st.prn`. A job that did not close is reported on the console.
-void closing_page(run_state& st, console& con);
+// print job `prn`. A job that did not close is reported on `scr`.
+void closing_page(report_stream& prn, screen& scr);
 
 #endif  // LOANCOMPARE_REPORTS_CLOSING_PAGE_H_

@@ -1,4 +1,9 @@
+// The printed comparison table.
 #include "reports/printer_report.h"
+
+#include <string>
+
+#include "reports/figure_text.h"
 
 void printer_column_header(report_stream& prn) {
   report_write(prn, "      |                                |          \n");
@@ -13,20 +18,39 @@ void printer_column_header(report_stream& prn) {
                "__________\n");
 }
 
-void printer_year_header(const loan_terms& terms, run_state& st) {
-  report_print(st.prn, "                                YEAR NUMBER %d\n",
-               st.year);
-  report_print(st.prn,
-               "        Your ARM rate is %4.4f %%         Your fixed rate is "
-               "%4.4f %%\n",
-               st.arm_i * 100, terms.fix_i * 100);
-  report_print(st.prn,
-               "        Your ARM payment is $%7.2f      Your Fixed payment is "
-               "$%7.2f\n",
-               st.month_arm, st.month);
+void printer_year_header(const loan_terms& terms, const month_figures& f,
+                         report_stream& prn) {
+  std::string text = "                                YEAR NUMBER ";
+  whole_figure(text, f.year);
+  text += "\n        Your ARM rate is ";
+  fixed_figure(text, f.arm_i * 100, 4, 4);
+  text += " %         Your fixed rate is ";
+  fixed_figure(text, terms.fix_i * 100, 4, 4);
+  text += " %\n        Your ARM payment is $";
+  fixed_figure(text, f.month_arm, 2, 7);
+  text += "      Your Fixed payment is $";
+  fixed_figure(text, f.month, 2, 7);
+  text += "\n";
+  report_write(prn, text.c_str());
 }
 
-void printer_row(run_state& st) {
-  report_print(st.prn, "%3d   | $%-10.2lf                    | $%-10.2lf\n",
-               st.mon, st.total_I_arm, st.total_I_fix);
+void printer_row(const month_figures& f, report_stream& prn) {
+  std::string text;
+  whole_figure(text, f.month_of_year, 3);
+  text += "   | $";
+  fixed_figure(text, f.total_I_arm, 2, 10, align::left);
+  text += "                    | $";
+  fixed_figure(text, f.total_I_fix, 2, 10, align::left);
+  text += "\n";
+  report_write(prn, text.c_str());
+}
+
+void printer_pass(const loan_terms& terms, run_state& st, report_stream& prn) {
+  for (int month = 1; month <= st.leng; ++month) {
+    month_figures f = compute_month(terms, st, month);
+    if (f.year_begins) {
+      printer_year_header(terms, f, prn);
+    }
+    printer_row(f, prn);
+  }
 }

@@ -1,57 +1,78 @@
+// The screen's pages and prompts.
 #include "reports/screen_report.h"
+
+#include <string>
+
+#include "reports/figure_text.h"
 
 void screen_totals_caption(screen& scr) {
   screen_write(scr, "Total I in the fixed plan | total I in the arm plan\n\n");
 }
 
-void screen_year_header(const loan_terms& terms, const run_state& st,
+void screen_year_header(const loan_terms& terms, const month_figures& f,
                         screen& scr) {
-  screen_print(scr, "                               YEAR NUMBER %d\n\n",
-               st.year);
-  screen_print(scr,
-               "      |Monthy ARM payment = $%-7.2f   | Fixed payment =   "
-               "$%-7.2f         \n",
-               st.month_arm, st.month);
-  screen_print(scr,
-               "      |Your ARM rate =      %4.4f %%.  | Your fixed rate = "
-               "%4.4f %%.\n",
-               st.arm_i * 100, terms.fix_i * 100);
-  screen_write(scr,
-               "      |                                |                    "
-               "           \n");
-  screen_write(scr,
-               "      |Total accumulated interest lost | Total accumulated "
-               "interest lost     \n");
-  screen_write(scr,
-               "Month |when using adjustable rate loan.| when using fixed "
-               "rate loan.       \n");
-  screen_write(scr,
-               "_______________________________________________________________"
-               "____________\n");
+  std::string text = "                               YEAR NUMBER ";
+  whole_figure(text, f.year);
+  text += "\n\n      |Monthy ARM payment = $";
+  fixed_figure(text, f.month_arm, 2, 7, align::left);
+  text += "   | Fixed payment =   $";
+  fixed_figure(text, f.month, 2, 7, align::left);
+  text += "         \n      |Your ARM rate =      ";
+  fixed_figure(text, f.arm_i * 100, 4, 4);
+  text += " %.  | Your fixed rate = ";
+  fixed_figure(text, terms.fix_i * 100, 4, 4);
+  text +=
+      " %.\n"
+      "      |                                |                    "
+      "           \n"
+      "      |Total accumulated interest lost | Total accumulated "
+      "interest lost     \n"
+      "Month |when using adjustable rate loan.| when using fixed "
+      "rate loan.       \n"
+      "_______________________________________________________________"
+      "____________\n";
+  screen_write(scr, text.c_str());
 }
 
-void screen_row(const run_state& st, screen& scr) {
-  screen_print(scr, "%3d   | $ %-10.2f                   | $ %-10.2f\n", st.con,
-               st.total_I_arm, st.total_I_fix);
+void screen_row(const month_figures& f, screen& scr) {
+  std::string text;
+  whole_figure(text, f.month_of_year, 3);
+  text += "   | $ ";
+  fixed_figure(text, f.total_I_arm, 2, 10, align::left);
+  text += "                   | $ ";
+  fixed_figure(text, f.total_I_fix, 2, 10, align::left);
+  text += "\n";
+  screen_write(scr, text.c_str());
 }
 
-bool paging_step(run_state& st, console& con) {
-  st.year = static_cast<int16_t>(st.year + 1);
-  st.w = static_cast<int16_t>(st.w + 1);
+bool paging_step(prompt_replies& replies, console& con) {
   discard_input(con.kbd);
   screen_write(con.scr, "press enter for more years, or enter E to exit.\n");
-  scan_char(con.kbd, &st.fart);
+  scan_char(con.kbd, &replies.fart);
   clrscr(con.scr);
-  if (st.fart == 'e' || st.fart == 'E') {
-    return false;
+  return replies.fart != 'e' && replies.fart != 'E';
+}
+
+bool screen_pass(const loan_terms& terms, run_state& st,
+                 prompt_replies& replies, console& con) {
+  // The month counter is wider than the 16-bit `j` so that a term of 32767
+  // months ends instead of wrapping around.
+  for (int month = 1; month <= st.leng; ++month) {
+    month_figures f = compute_month(terms, st, month);
+    if (f.year_begins) {
+      if (month != 1 && !paging_step(replies, con)) {
+        return false;
+      }
+      screen_year_header(terms, f, con.scr);
+    }
+    screen_row(f, con.scr);
   }
-  st.con = 1;
   return true;
 }
 
-bool print_prompt(run_state& st, console& con) {
+bool print_prompt(prompt_replies& replies, console& con) {
   screen_write(con.scr,
                "Enter P to print out results, or press return to exit\n");
-  scan_char(con.kbd, &st.again);
-  return st.again == 'P' || st.again == 'p';
+  scan_char(con.kbd, &replies.again);
+  return replies.again == 'P' || replies.again == 'p';
 }

@@ -1,3 +1,4 @@
+// The conversion of the MPFR form of extended to a double.
 #include "comparison/extended.h"
 
 #if LOANCOMPARE_EXTENDED_IS_MPFR

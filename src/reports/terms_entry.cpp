@@ -1,4 +1,5 @@
-#include "comparison/loan_terms.h"
+// The six questions that fill the loan terms.
+#include "reports/terms_entry.h"
 
 void enter_terms(loan_terms& terms, console& con) {
   screen& scr = con.scr;
