@@ -11,6 +11,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 extern char** environ;
@@ -47,6 +48,22 @@ void put_raw(report_stream& prn, char c) {
   prn.line[prn.used++] = c;
   if (prn.used == sizeof prn.line || c == '\n' || c == '\r') {
     flush_line(prn);
+  }
+}
+
+// Puts `len` bytes that hold no line end, sending the line whenever it is
+// full, as put_raw() would one byte at a time.
+void put_run(report_stream& prn, const char* text, size_t len) {
+  while (len > 0) {
+    size_t n = sizeof prn.line - prn.used;
+    n = n < len ? n : len;
+    std::memcpy(prn.line + prn.used, text, n);
+    prn.used += n;
+    text += n;
+    len -= n;
+    if (prn.used == sizeof prn.line) {
+      flush_line(prn);
+    }
   }
 }
 
@@ -109,11 +126,16 @@ bool report_open(report_stream& prn, const printer_device& dev) {
 }
 
 void report_write(report_stream& prn, const char* text) {
-  for (; *text != '\0'; ++text) {
+  while (*text != '\0') {
+    size_t run = std::strcspn(text, "\r\n");
+    put_run(prn, text, run);
+    text += run;
     if (*text == '\n') {
       put_raw(prn, '\r');
     }
-    put_raw(prn, *text);
+    if (*text != '\0') {
+      put_raw(prn, *text++);
+    }
   }
 }
 

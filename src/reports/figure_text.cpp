@@ -3,39 +3,54 @@
 #include "reports/figure_text.h"
 
 #include <charconv>
+#include <cstring>
 
 namespace {
 
-// Appends `text` to `out`, with blanks before or after it up to `width`.
-void padded(std::string& out, const char* text, size_t len, int width,
-            align side) {
+// Appends `len` bytes at `text`, with blanks before or after them up to
+// `width`; drops what does not fit, which no line of the reports reaches.
+void add_padded(report_text& out, const char* text, size_t len, int width,
+                align side) {
   size_t fill = width > 0 && static_cast<size_t>(width) > len
                     ? static_cast<size_t>(width) - len
                     : 0;
+  if (out.len + fill + len >= sizeof out.buf) {
+    return;
+  }
+  char* at = out.buf + out.len;
   if (side == align::right) {
-    out.append(fill, ' ');
+    std::memset(at, ' ', fill);
+    at += fill;
   }
-  out.append(text, len);
+  std::memcpy(at, text, len);
+  at += len;
   if (side == align::left) {
-    out.append(fill, ' ');
+    std::memset(at, ' ', fill);
+    at += fill;
   }
+  *at = '\0';
+  out.len = static_cast<size_t>(at - out.buf);
 }
 
 }  // namespace
 
-void fixed_figure(std::string& out, double x, int decimals, int width,
-                  align side) {
-  // Room for the longest fixed text of a double: a sign, 309 digits, the
-  // point and the decimals. Infinities and NaNs come out as printf writes
-  // them: "inf", "-inf", "nan", "-nan".
-  char text[320 + 20];
-  std::to_chars_result r = std::to_chars(text, text + sizeof text, x,
-                                         std::chars_format::fixed, decimals);
-  padded(out, text, static_cast<size_t>(r.ptr - text), width, side);
+void add_text(report_text& out, const char* text) {
+  add_padded(out, text, std::strlen(text), 0, align::left);
 }
 
-void whole_figure(std::string& out, int n, int width) {
+void add_fixed(report_text& out, double x, int decimals, int width,
+               align side) {
+  // Room for the longest fixed text of a double: a sign, 309 digits, the
+  // point and the decimals. Infinities and NaNs come out as printf writes
+  // them.
+  char text[340];
+  std::to_chars_result r = std::to_chars(text, text + sizeof text, x,
+                                         std::chars_format::fixed, decimals);
+  add_padded(out, text, static_cast<size_t>(r.ptr - text), width, side);
+}
+
+void add_whole(report_text& out, int n, int width) {
   char text[16];
   std::to_chars_result r = std::to_chars(text, text + sizeof text, n);
-  padded(out, text, static_cast<size_t>(r.ptr - text), width, align::right);
+  add_padded(out, text, static_cast<size_t>(r.ptr - text), width, align::right);
 }

@@ -1,22 +1,35 @@
-// Figures written into report text, digit for digit as printf's fixed and
+// Report text with figures in it, digit for digit as printf's fixed and
 // decimal conversions write them in the C locale.
 #ifndef LOANCOMPARE_REPORTS_FIGURE_TEXT_H_
 #define LOANCOMPARE_REPORTS_FIGURE_TEXT_H_
 
-#include <string>
+#include <cstddef>
 
 // Which side of its field a figure stands on when it is shorter.
 enum class align { left, right };
 
-// Appends `x` with `decimals` decimals, padded with blanks to at least
-// `width` characters ("%-10.2f" is fixed_figure(out, x, 2, 10,
+// Text being put together on the stack, always NUL-terminated. It holds
+// any line of the reports: four figures of the longest kind (a double in
+// full, over 300 digits) and the words around them.
+struct report_text {
+  char buf[2048];
+  size_t len = 0;
+  report_text() { buf[0] = '\0'; }
+  const char* c_str() const { return buf; }
+};
+
+// Appends `text` as it stands.
+void add_text(report_text& out, const char* text);
+
+// Appends `x` with `decimals` decimals (at most 20), padded with blanks to
+// at least `width` characters: ("%-10.2f" is add_fixed(out, x, 2, 10,
 // align::left)). An infinity is "inf" or "-inf", a NaN "nan" or "-nan", as
 // printf writes them, padded alike; nothing is ever cut.
-void fixed_figure(std::string& out, double x, int decimals, int width = 0,
-                  align side = align::right);
+void add_fixed(report_text& out, double x, int decimals, int width = 0,
+               align side = align::right);
 
 // Appends the whole number `n`, right-aligned in at least `width`
 // characters ("%3d").
-void whole_figure(std::string& out, int n, int width = 0);
+void add_whole(report_text& out, int n, int width = 0);
 
 #endif  // LOANCOMPARE_REPORTS_FIGURE_TEXT_H_
