@@ -37,6 +37,9 @@ int run_dialogue(console& con) {
   }
   printer_column_header(prn);
   printer_pass(terms, st, prn);
-  closing_page(prn, con.scr);
+  closing_page(prn);
+  if (report_close(prn) != 0) {
+    screen_write(con.scr, "\n\n\n Output to the printer did not close. \n");
+  }
   return 0;
 }

@@ -1,11 +1,16 @@
 // loancompare: compares a fixed-rate home loan with an adjustable-rate loan
-// of the same amount and term, month by month.
-#include <cstdio>
-
+// of the same amount and term, month by month. With no arguments it runs
+// the dialogue; with arguments it answers from the command line.
+#include "command_line.h"
 #include "console/console.h"
 #include "dialogue.h"
+#include "options.h"
 
-int main() {
+int main(int argc, char** argv) {
+  command_request req = parse_command_line(argc, argv);
+  if (req.what != command_request::action::dialogue) {
+    return run_command_line(req);
+  }
   console con;
   console_on_std(con);
   int status = run_dialogue(con);

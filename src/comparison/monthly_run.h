@@ -24,6 +24,12 @@ struct month_figures {
   double total_I_fix = 0.0;   // fixed-loan interest, months 1 through `j`
 };
 
+// True when the ARM has cost more interest than the fixed loan by the end
+// of month `f`: the first such month is the break-even month.
+inline bool arm_dearer(const month_figures& f) {
+  return f.total_I_arm > f.total_I_fix;
+}
+
 // Starts a pass over the term, once the payments are known: plans the rises
 // afresh and puts the ARM's rate, payment and carry-over and the counters
 // back at their start. Every pass starts here, so that every pass gives the

@@ -67,9 +67,11 @@ void put_run(report_stream& prn, const char* text, size_t len) {
   }
 }
 
-// Starts `lp` with its standard input reading `in`, its output and errors
-// going nowhere. Returns the process id, or -1.
-pid_t start_spooler(int in) {
+// Starts `lp` for `destination` (the default one when empty), with its
+// standard input reading `in`, its output and errors going nowhere. The
+// destination is an argument of its own, never seen by a shell. Returns the
+// process id, or -1.
+pid_t start_spooler(int in, const std::string& destination) {
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attr;
   posix_spawn_file_actions_init(&actions);
@@ -83,8 +85,13 @@ pid_t start_spooler(int in) {
   sigaddset(&defaults, SIGPIPE);
   posix_spawnattr_setsigdefault(&attr, &defaults);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
-  char arg0[] = "lp", arg1[] = "-t", arg2[] = "loancompare";
-  char* argv[] = {arg0, arg1, arg2, nullptr};
+  char arg0[] = "lp", arg1[] = "-t", arg2[] = "loancompare", arg3[] = "-d";
+  std::string dest = destination;
+  char* argv[] = {arg0, arg1, arg2, nullptr, nullptr, nullptr};
+  if (!dest.empty()) {
+    argv[3] = arg3;
+    argv[4] = dest.data();
+  }
   pid_t pid = -1;
   int rc = posix_spawnp(&pid, arg0, &actions, &attr, argv, environ);
   posix_spawnattr_destroy(&attr);
@@ -113,7 +120,7 @@ bool report_open(report_stream& prn, const printer_device& dev) {
   // status would be thrown away and a good job could not be told from a
   // failed one; the default action keeps it for report_close().
   signal(SIGCHLD, SIG_DFL);
-  pid_t pid = start_spooler(fds[0]);
+  pid_t pid = start_spooler(fds[0], dev.destination);
   close(fds[0]);
   if (pid < 0) {
     close(fds[1]);
@@ -156,6 +163,11 @@ void report_print(report_stream& prn, const char* format, ...) {
     report_write(prn, big.data());
   }
   va_end(again);
+}
+
+void report_send(report_stream& prn, const std::string& bytes) {
+  flush_line(prn);
+  send(prn, bytes.data(), bytes.size());
 }
 
 void printer_put(report_stream& prn, unsigned char byte) {

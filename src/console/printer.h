@@ -10,9 +10,11 @@
 
 // How the printer is reached. With `capture` set, a job is appended to that
 // string and no process is started; otherwise `lp`, looked up on PATH, is
-// started as a print job for the default destination.
+// started as a print job for `destination`, or for the default destination
+// when that is empty.
 struct printer_device {
   std::string* capture = nullptr;
+  std::string destination;
 };
 
 // One print job, open from report_open() to report_close(). It is written
@@ -40,6 +42,10 @@ void report_write(report_stream& prn, const char* text);
 // Writes formatted text to the report stream, as fprintf does.
 void report_print(report_stream& prn, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+
+// Sends `bytes` to the job as they stand, untranslated, after everything
+// written before them: a job put together elsewhere.
+void report_send(report_stream& prn, const std::string& bytes);
 
 // Writes one byte to the standard printer stream, after all report-stream
 // text written before it.

@@ -26,7 +26,7 @@ void order_line(report_stream& prn, const char* item, const char* price,
 
 }  // namespace
 
-void closing_page(report_stream& prn, screen& scr) {
+void closing_page(report_stream& prn) {
   printer_put(prn, page_eject);
   report_write(prn,
                "This is shareware. If you use it, please register with the "
@@ -52,7 +52,4 @@ void closing_page(report_stream& prn, screen& scr) {
   report_write(prn, "Adddress:________________________________________\n");
   report_write(prn, "         ________________________________________\n");
   printer_put(prn, page_eject);
-  if (report_close(prn) != 0) {
-    screen_write(scr, "\n\n\n Output to the printer did not close. \n");
-  }
 }

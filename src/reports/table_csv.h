@@ -1,0 +1,19 @@
+// The month-by-month table as CSV (RFC 4180), for spreadsheets and scripts.
+#ifndef LOANCOMPARE_REPORTS_TABLE_CSV_H_
+#define LOANCOMPARE_REPORTS_TABLE_CSV_H_
+
+#include <string>
+
+#include "comparison/monthly_run.h"
+
+// Appends the header record: the names of the columns.
+void csv_header(std::string& out);
+
+// Appends the record of month `f`: the month of the term, its year and its
+// month within the year, the ARM rate in percent (4 decimals), the ARM and
+// fixed payments and both interests to date (2 decimals), as the screen
+// writes them. Records end in CR LF, and the decimal point is "." in every
+// locale.
+void csv_row(std::string& out, const month_figures& f);
+
+#endif  // LOANCOMPARE_REPORTS_TABLE_CSV_H_
