@@ -362,6 +362,17 @@ TEST(Printing, EachYearIsHeadedWithTheRateInForce) {
        {{5, "8.5000", "677.80"},
         {6, "9.4950", "735.14"},
         {30, "9.4950", "735.14"}}},
+      // Below a rate of 0, 1 + rate/12 is below 1 and each payment is
+      // still the annuity of what is owed: 90000 over 36 months at -2 %,
+      // then the balance over 24 months at -1 % and over 12 at 0 %.
+      {"negative rates",
+       "90000\n-.05\n-.02\n.01\n.03\n",
+       36,
+       3.0,
+       {{1, "-2.0000", "2423.67"},
+        {2, "-1.0000", "2449.20"},
+        {3, "0.0000", "2462.52"}},
+       "-5.0000"},
       {"rates beyond a double",
        "90000\n1e999\n1e999\n.01\n.095\n",
        12,

@@ -1,11 +1,20 @@
 // Whatever arrives at the keyboard, the program ends by itself with status
 // 0, in a few seconds, showing what the answers it could read lead to.
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
 
+#include "program_command.h"
 #include "run_program.h"
+
+extern char** environ;
 
 namespace {
 
@@ -14,6 +23,10 @@ const std::string print_prompt =
     "Enter P to print out results, or press return to exit\n";
 // What a term of no months shows after the questions.
 const std::string no_months = "total I in the arm plan\n\n" + print_prompt;
+// The first month of the example's terms, whatever their length: a month's
+// interest on 90000 at 4.5 % and at 7 %.
+const std::string first_month =
+    "  1   | $ 337.50                       | $ 525.00";
 
 // What standard input is: a pipe or a file carrying the input, a
 // directory, or nothing at all.
@@ -41,7 +54,10 @@ struct robustness_case {
 std::vector<robustness_case> cases() {
   const std::string mega_blanks(1 << 20, ' ');
   const std::string zeros(395, '0');
-  return {
+  const std::string straddle =
+      std::string(4094, ' ') + "9e4" + std::string(6000, ' ') +
+      "\n.07\n.045\n.01\n.095\n" + std::string(5000, ' ') + "24\n\nP\n";
+  std::vector<robustness_case> all = {
       // Answers that are not numbers.
       {"comma in the amount",
        "90,000\n.07\n.045\n.01\n.095\n360\n",
@@ -87,6 +103,25 @@ std::vector<robustness_case> cases() {
        {},
        false,
        source::file},
+      // The first read ends inside the amount, with more than a buffer of
+      // input behind it: the refill may take only the room left.
+      {"a number across the first read, a buffer behind it",
+       straddle,
+       {first_month, "YEAR NUMBER 2\n", print_prompt},
+       {},
+       true},
+      {"a number across the first read, from a file",
+       straddle,
+       {first_month, "YEAR NUMBER 2\n", print_prompt},
+       {},
+       true,
+       source::file},
+      // The exponent's letter and sign are both pending at the refill.
+      {"a number and its exponent's sign across the first read",
+       std::string(4093, ' ') + "9e+4\n.07\n.045\n.01\n.095\n24\n\nP\n",
+       {first_month, "YEAR NUMBER 2\n", print_prompt},
+       {},
+       true},
       {"a megabyte of blanks first",
        mega_blanks + terms + "360\n",
        {" 12   | $ 164576.22 "}},
@@ -155,6 +190,18 @@ std::vector<robustness_case> cases() {
        {"nan"},
        true},
   };
+  // A control byte is not white space: the amount is never read, nor is
+  // anything after it.
+  const char* const control_bytes[][2] = {
+      {"\x01", "0x01 before the amount"}, {"\x08", "BS before the amount"},
+      {"\x0e", "0x0e before the amount"}, {"\x1f", "0x1f before the amount"},
+      {"\x1b", "ESC before the amount"},  {"\x7f", "DEL before the amount"},
+  };
+  for (const auto& byte : control_bytes) {
+    all.push_back(
+        {byte[1], byte[0] + terms + "360\n", {no_months}, {first_month}});
+  }
+  return all;
 }
 
 TEST(Robustness, EveryInputEndsWell) {
@@ -205,6 +252,85 @@ TEST(Robustness, OutputClosedEarlyStillEnds) {
     EXPECT_FALSE(run.timed_out);
     EXPECT_EQ(run.status, 0);
   }
+}
+
+// The program with standard input on `fd`, run until it ends or 10 s have
+// passed: what it wrote to standard output, and its exit status, or -1 when
+// it was killed or ended by a signal.
+program_run run_reading(int fd) {
+  program_run run;
+  int out[2];
+  if (pipe(out) != 0) {
+    return run;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, fd, 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
+  const char* command[] = {LOANCOMPARE_COMMAND, nullptr};
+  pid_t pid;
+  int rc = posix_spawnp(&pid, command[0], &actions, nullptr,
+                        const_cast<char**>(command), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (rc != 0) {
+    close(out[0]);
+    return run;
+  }
+  for (int waited = 0; waited < 10000;) {
+    pollfd p = {out[0], POLLIN, 0};
+    if (poll(&p, 1, 100) <= 0) {
+      waited += 100;
+      continue;
+    }
+    char buf[4096];
+    ssize_t n = read(out[0], buf, sizeof buf);
+    if (n <= 0) {
+      break;
+    }
+    run.out.append(buf, static_cast<size_t>(n));
+  }
+  close(out[0]);
+  // Output ends as the program ends, a moment before it can be reaped.
+  int status = 0;
+  for (int waited = 0; waitpid(pid, &status, WNOHANG) == 0; waited += 10) {
+    if (waited >= 10000) {
+      run.timed_out = true;
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      break;
+    }
+    usleep(10000);
+  }
+  run.status = WIFEXITED(status) && !run.timed_out ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+// Standard input a socket whose peer resets it after the term's first
+// digit: the failed read ends the input as its end would, and the program
+// shows and does what it does when the input ends there.
+TEST(Robustness, AReadErrorEndsTheInputLikeItsEnd) {
+  const std::string sent = terms + "2";
+  program_run at_end = run_program(sent);
+  ASSERT_EQ(at_end.status, 0);
+  ASSERT_NE(at_end.out.find(first_month), std::string::npos) << at_end.out;
+  ASSERT_NE(at_end.out.find("  2   | $ "), std::string::npos) << at_end.out;
+  ASSERT_NE(at_end.out.find(print_prompt), std::string::npos) << at_end.out;
+
+  int s[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, s), 0);
+  ASSERT_EQ(write(s[1], sent.data(), sent.size()),
+            static_cast<ssize_t>(sent.size()));
+  // A byte the peer never reads makes its close a reset: once the answers
+  // are read, the program's next read fails with ECONNRESET.
+  ASSERT_EQ(write(s[0], "x", 1), 1);
+  close(s[1]);
+  program_run run = run_reading(s[0]);
+  close(s[0]);
+  EXPECT_FALSE(run.timed_out);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.out, at_end.out);
 }
 
 }  // namespace

@@ -295,7 +295,9 @@ INSTANTIATE_TEST_SUITE_P(
     TerminalTypes, Clearing,
     testing::Values(clearing_case{"xterm-256color", true},
                     clearing_case{"linux", true}, clearing_case{"vt100", true},
-                    clearing_case{"screen", true}, clearing_case{"dumb", false},
+                    clearing_case{"screen", true},
+                    clearing_case{"vt220-8bit", true},
+                    clearing_case{"dumb", false},
                     clearing_case{"no-such-terminal", false},
                     clearing_case{nullptr, false}),
     [](const testing::TestParamInfo<clearing_case>& info) {

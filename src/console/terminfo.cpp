@@ -18,9 +18,15 @@ std::string terminfo_clear(const char* term, int fd) {
     return "";
   }
   // setupterm gives 0 once the type is loaded; with somewhere to put its
-  // status it reports a failure there instead of on standard error.
+  // status it reports a failure there instead of on standard error. A type
+  // that it loads and then refuses (a hardcopy one) is left current all
+  // the same, and is deleted here like any other.
   int status = 0;
+  TERMINAL* before = cur_term;
   if (setupterm(term, fd, &status) != 0) {
+    if (cur_term != before) {
+      del_curterm(cur_term);
+    }
     return "";
   }
   // tigetstr gives null for a missing or cancelled capability and -1 for a
