@@ -1,3 +1,4 @@
+// The console on the standard streams and the lp spooler.
 #include "console/console.h"
 
 #include <unistd.h>

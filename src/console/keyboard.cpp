@@ -1,3 +1,4 @@
+// The keyboard: numbers and characters scanned from a read-ahead buffer.
 #include "console/keyboard.h"
 
 #include <errno.h>

@@ -1,3 +1,4 @@
+// The printer: print jobs through lp, or in memory.
 #include "console/printer.h"
 
 #include <errno.h>

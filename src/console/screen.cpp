@@ -1,3 +1,4 @@
+// The screen: output and clearing.
 #include "console/screen.h"
 
 #include <unistd.h>

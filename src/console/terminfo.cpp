@@ -1,3 +1,4 @@
+// The terminal's clearing sequence, read from terminfo.
 #include "console/terminfo.h"
 
 #include <term.h>
