@@ -49,6 +49,12 @@ test_labels='^(pieces|program|terminal)$'
 # not get into the printer. Only the emulator does this.
 not_under_qemu='^Printing\.WithoutASpoolerNothingIsPrinted$'
 
+# The numbers of the sessions whose digests differ between the files $1
+# and $2, one a line.
+differing_sessions() {
+  awk 'NR == FNR { first[$1] = $2; next } first[$1] != $2 { print $1 }' "$1" "$2"
+}
+
 # This machine's session driver, whose digests ($work/reference) every
 # other build is compared with.
 reference=("$native_build/tests/differential_sessions")
@@ -70,8 +76,7 @@ compare_sessions() {
     return $status
   fi
   local differing=()
-  mapfile -t differing < <(awk 'NR == FNR { here[$1] = $2; next }
-    here[$1] != $2 { print $1 }' "$work/reference" "$file")
+  mapfile -t differing < <(differing_sessions "$work/reference" "$file")
   if [ ${#differing[@]} -eq 0 ]; then
     echo "$name: $(wc -l <"$file") sessions written, this machine $(wc -l <"$work/reference")"
     return 1
@@ -107,7 +112,8 @@ start=$(now)
 # they were made; ctest's Sessions.EveryOnePrints names each session that
 # has changed since.
 if ! cmp -s "$work/reference" tests/fixtures/session_digests.txt; then
-  echo "this machine's sessions differ from tests/fixtures/session_digests.txt"
+  echo "this machine's sessions differ from tests/fixtures/session_digests.txt:" \
+    $(differing_sessions tests/fixtures/session_digests.txt "$work/reference" | head -30)
   failed+=("this machine's sessions")
 fi
 summary+=("this machine's session driver: $(since "$start")")
