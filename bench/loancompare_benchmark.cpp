@@ -65,8 +65,7 @@ void printer_pass_bench(benchmark::State& state) {
 void whole_session_bench(benchmark::State& state) {
   temp_dir dir;
   program_options options = with_stand_in_lp(dir, "cat >/dev/null");
-  std::string input =
-      "90000\n.07\n.045\n.01\n.095\n360\n" + std::string(29, '\n') + "P\n";
+  std::string input = example_answers + std::string(29, '\n') + "P\n";
   for (auto _ : state) {
     program_run run = run_program(input, options);
     if (run.status != 0) {

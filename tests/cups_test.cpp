@@ -12,9 +12,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "example_terms.h"
 #include "run_program.h"
 
 extern char** environ;
@@ -24,6 +26,11 @@ namespace {
 // Both are in /usr/sbin, which is not on an ordinary user's PATH.
 const char* const cupsd = "/usr/sbin/cupsd";
 const char* const lpadmin = "/usr/sbin/lpadmin";
+
+// The contents of the log at `path`, for a message.
+std::string log_text(const std::string& path) {
+  return read_file(path).value_or("(no log " + path + ")");
+}
 
 // A printer on 127.0.0.1 that takes one job and keeps its bytes.
 struct loopback_printer {
@@ -53,28 +60,16 @@ struct loopback_printer {
     }
     close(listener);
   }
-  // Takes one connection and reads it to its end, for 60 seconds at most.
+  // Takes one connection and reads it to its end, waiting 60 seconds at
+  // most for each.
   void serve() {
     pollfd pf = {listener, POLLIN, 0};
     if (poll(&pf, 1, 60000) != 1) {
       return;
     }
     int conn = accept4(listener, nullptr, nullptr, SOCK_CLOEXEC);
-    for (int idle = 0; conn >= 0 && idle < 600;) {
-      pollfd cf = {conn, POLLIN, 0};
-      if (poll(&cf, 1, 100) != 1) {
-        ++idle;
-        continue;
-      }
-      char buf[8192];
-      ssize_t n = read(conn, buf, sizeof buf);
-      if (n <= 0) {
-        done = true;
-        break;
-      }
-      received.append(buf, static_cast<size_t>(n));
-    }
     if (conn >= 0) {
+      done = read_to_end(conn, received, 60000);
       close(conn);
     }
   }
@@ -152,21 +147,20 @@ TEST(Cups, PrintoutReachesThePrinterUnchanged) {
     GTEST_SKIP() << "lpadmin is not installed";
   }
   private_cups cups;
-  ASSERT_TRUE(cups.ready()) << read_file(cups.dir.file("log/error_log"));
+  ASSERT_TRUE(cups.ready()) << log_text(cups.dir.file("log/error_log"));
   loopback_printer printer;
   ASSERT_GT(printer.port, 0);
   std::string device = "socket://127.0.0.1:" + std::to_string(printer.port);
   ASSERT_TRUE(cups.admin(std::string(lpadmin) + " -p loancompare_test -E -v '" +
                          device + "'"))
-      << read_file(cups.dir.file("log/admin"));
+      << log_text(cups.dir.file("log/admin"));
   ASSERT_TRUE(cups.admin(std::string(lpadmin) + " -d loancompare_test"))
-      << read_file(cups.dir.file("log/admin"));
+      << log_text(cups.dir.file("log/admin"));
 
   program_options options;
   // The default destination comes from the scheduler alone.
   options.env = {cups.server(), "HOME=" + cups.dir.path, "LPDEST", "PRINTER"};
-  std::string answers =
-      "90000\n.07\n.045\n.01\n.095\n360\n" + std::string(29, '\n') + "P\n";
+  std::string answers = example_answers + std::string(29, '\n') + "P\n";
   program_run run = run_program(answers, options);
   EXPECT_EQ(run.status, 0);
   const std::string prompt =
@@ -176,9 +170,11 @@ TEST(Cups, PrintoutReachesThePrinterUnchanged) {
   if (printer.thread.joinable()) {
     printer.thread.join();
   }
-  EXPECT_TRUE(printer.done) << read_file(cups.dir.file("log/error_log"));
-  EXPECT_EQ(printer.received,
-            read_file(std::string(FIXTURES) + "/printout_30_years.txt"));
+  EXPECT_TRUE(printer.done) << log_text(cups.dir.file("log/error_log"));
+  std::optional<std::string> printout =
+      read_file(std::string(FIXTURES) + "/printout_30_years.txt");
+  ASSERT_TRUE(printout.has_value()) << "the checked printout is missing";
+  EXPECT_EQ(printer.received, *printout);
 }
 
 }  // namespace

@@ -7,13 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "example_terms.h"
 #include "run_program.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-const char* const example_answers = "90000\n.07\n.045\n.01\n.095\n360\n";
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -175,7 +174,7 @@ struct print_spy {
     return run_program(
         input, with_stand_in_lp(dir, "cat > '" + dir.file("job") + "'"));
   }
-  bool printed() const { return read_file(dir.file("job")) != "<missing>"; }
+  bool printed() const { return read_file(dir.file("job")).has_value(); }
 };
 
 struct print_reply_case {
@@ -187,20 +186,20 @@ struct print_reply_case {
 TEST(Dialogue, PrintPromptTakesThePendingCharacter) {
   const print_reply_case cases[] = {
       {"12 months: the term's line end answers",
-       "90000\n.07\n.045\n.01\n.095\n12\nP\n", false},
+       example_loan_answers + "12\nP\n", false},
       {"12 months: a P typed after the term prints",
-       "90000\n.07\n.045\n.01\n.095\n12P\n", true},
+       example_loan_answers + "12P\n", true},
       {"13 months: second character P prints",
-       "90000\n.07\n.045\n.01\n.095\n13\nxP\n", true},
+       example_loan_answers + "13\nxP\n", true},
       {"13 months: second character p prints",
-       "90000\n.07\n.045\n.01\n.095\n13\nxp\n", true},
-      {"13 months: second character y ends",
-       "90000\n.07\n.045\n.01\n.095\n13\nxy\n", false},
+       example_loan_answers + "13\nxp\n", true},
+      {"13 months: second character y ends", example_loan_answers + "13\nxy\n",
+       false},
       {"13 months: bare Enter, then P prints",
-       "90000\n.07\n.045\n.01\n.095\n13\n\nP\n", true},
+       example_loan_answers + "13\n\nP\n", true},
       {"13 months: a NUL goes on, then P prints",
-       "90000\n.07\n.045\n.01\n.095\n13\n\0P\n"s, true},
-      {"360 months: return ends", "90000\n.07\n.045\n.01\n.095\n360\n", false},
+       example_loan_answers + "13\n\0P\n"s, true},
+      {"360 months: return ends", example_answers, false},
   };
   for (const print_reply_case& c : cases) {
     print_spy spy;
@@ -211,7 +210,7 @@ TEST(Dialogue, PrintPromptTakesThePendingCharacter) {
 }
 
 TEST(Dialogue, ThirteenMonthsShowTwoPages) {
-  program_run run = run_program("90000\n.07\n.045\n.01\n.095\n13\n\n\n");
+  program_run run = run_program(example_loan_answers + "13\n\n\n");
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(count(run.out, "press enter for more years"), 1u);
   EXPECT_EQ(rows(run.out), 13u);

@@ -1,5 +1,5 @@
-// The terms of the example session, and a helper that runs the monthly
-// arithmetic on them.
+// The terms of the example session, its answers as typed, and a helper
+// that runs the monthly arithmetic on them.
 #ifndef LOANCOMPARE_TESTS_EXAMPLE_TERMS_H_
 #define LOANCOMPARE_TESTS_EXAMPLE_TERMS_H_
 
@@ -23,6 +23,11 @@ inline loan_terms example_terms() {
   t.length = 360;
   return t;
 }
+
+// The same terms as a user types them: the answers to the five questions
+// about the loan, then those and the term of 360 months.
+inline const std::string example_loan_answers = "90000\n.07\n.045\n.01\n.095\n";
+inline const std::string example_answers = example_loan_answers + "360\n";
 
 // The run state after months 1 to `last` of a pass over `terms`.
 inline run_state after_month(const loan_terms& terms, int last) {

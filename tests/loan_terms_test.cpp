@@ -1,6 +1,9 @@
 // The six questions and what the answers leave in the loan terms.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "example_terms.h"
 #include "in_memory.h"
 #include "reports/terms_entry.h"
 
@@ -21,7 +24,7 @@ const char* const questions =
 
 struct entry_case {
   const char* name;
-  const char* input;
+  std::string input;
   loan_terms expected;
   const char* pending;  // input left after the six answers
 };
@@ -29,7 +32,7 @@ struct entry_case {
 TEST(EnterTerms, FillsTheTermsFromTheAnswers) {
   const entry_case cases[] = {
       {"one answer a line",
-       "90000\n.07\n.045\n.01\n.095\n360\n",
+       example_answers,
        {90000, 0.07, 0.045, 0.01, 0.095, 360},
        "\n"},
       {"all on one line",
@@ -54,15 +57,15 @@ TEST(EnterTerms, FillsTheTermsFromTheAnswers) {
        {90000, 7, 0.045, 0.01, 0.095, 360},
        "\n"},
       {"fractional term",
-       "90000\n.07\n.045\n.01\n.095\n360.5\n",
+       example_loan_answers + "360.5\n",
        {90000, 0.07, 0.045, 0.01, 0.095, 360},
        ".5\n"},
       {"long term wraps",
-       "90000\n.07\n.045\n.01\n.095\n70000\n",
+       example_loan_answers + "70000\n",
        {90000, 0.07, 0.045, 0.01, 0.095, 4464},
        "\n"},
       {"negative term",
-       "90000\n.07\n.045\n.01\n.095\n-12\n",
+       example_loan_answers + "-12\n",
        {90000, 0.07, 0.045, 0.01, 0.095, -12},
        "\n"},
       {"minus then letter", "-x\n", {0, 0, 0, 0, 0, 0}, "x\n"},
@@ -73,7 +76,7 @@ TEST(EnterTerms, FillsTheTermsFromTheAnswers) {
       {"input ends at once", "", {0, 0, 0, 0, 0, 0}, ""},
       {"ends after two", "90000\n.07\n", {90000, 0.07, 0, 0, 0, 0}, ""},
       {"ends after five",
-       "90000\n.07\n.045\n.01\n.095\n",
+       example_loan_answers,
        {90000, 0.07, 0.045, 0.01, 0.095, 0},
        ""},
   };

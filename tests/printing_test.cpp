@@ -5,20 +5,20 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "example_terms.h"
 #include "run_program.h"
 
 namespace {
 
-const std::string example_answers = "90000\n.07\n.045\n.01\n.095\n";
-
 // The answers for a term of `months`, every paging prompt answered with
 // Enter and the print prompt with `reply`.
 std::string answers(int months, const std::string& reply,
-                    const std::string& terms = example_answers) {
+                    const std::string& terms = example_loan_answers) {
   int prompts = months > 12 ? (months - 1) / 12 : 0;
   // Up to 12 months the print prompt takes the term's own line end, so the
   // reply must follow the term on its line.
@@ -45,7 +45,9 @@ struct spooler {
   program_run run(const std::string& input) {
     return run_program(input, options);
   }
-  std::string job() const { return read_file(dir.file("job")); }
+  // Whether a job reached it, and the job (empty when none did).
+  bool printed() const { return read_file(dir.file("job")).has_value(); }
+  std::string job() const { return read_file(dir.file("job")).value_or(""); }
 };
 
 // The job's lines, each of which must end in CR LF.
@@ -175,10 +177,10 @@ TEST(Printing, ExampleJobMatchesTheCheckedPrintout) {
   spooler lp;
   program_run run = lp.run(answers(360, "P"));
   EXPECT_EQ(run.status, 0);
-  std::string job = lp.job();
-  std::string fixture =
+  std::optional<std::string> fixture =
       read_file(std::string(FIXTURES) + "/printout_30_years.txt");
-  EXPECT_EQ(job, fixture);
+  ASSERT_TRUE(fixture.has_value()) << "the checked printout is missing";
+  EXPECT_EQ(lp.job(), *fixture);
   // Nothing reaches the console on success, after the print prompt.
   const std::string prompt =
       "Enter P to print out results, or press return to exit\n";
@@ -189,7 +191,10 @@ TEST(Printing, ExampleJobMatchesTheCheckedPrintout) {
 
 // What the checked printout must hold, whatever produced it.
 TEST(Printing, CheckedPrintoutHoldsTheExampleFigures) {
-  std::string job = read_file(std::string(FIXTURES) + "/printout_30_years.txt");
+  std::optional<std::string> fixture =
+      read_file(std::string(FIXTURES) + "/printout_30_years.txt");
+  ASSERT_TRUE(fixture.has_value()) << "the checked printout is missing";
+  const std::string& job = *fixture;
   // CR LF everywhere: no line feed without its carriage return.
   for (size_t at = job.find('\n'); at != std::string::npos;
        at = job.find('\n', at + 1)) {
@@ -273,8 +278,8 @@ TEST(Printing, LowerCasePGivesTheSameJob) {
   spooler upper, lower;
   upper.run(answers(360, "P"));
   lower.run(answers(360, "p"));
+  EXPECT_TRUE(lower.printed());
   EXPECT_EQ(lower.job(), upper.job());
-  EXPECT_NE(lower.job(), "<missing>");
 }
 
 TEST(Printing, ShortTermsGiveAShortLastYear) {
@@ -544,7 +549,8 @@ TEST(Printing, WithoutASpoolerNothingIsPrinted) {
         run, "could not get into your printer, path way interruption\n",
         c.name);
   }
-  EXPECT_EQ(read_file(spool.file("job")), "<missing>");
+  EXPECT_FALSE(read_file(spool.file("job")).has_value())
+      << "a job reached the spooler";
 }
 
 // Figures of hundreds of digits make lines longer than the report

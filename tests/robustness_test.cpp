@@ -8,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "example_terms.h"
 #include "program_command.h"
 #include "run_program.h"
 
@@ -18,7 +20,7 @@ extern char** environ;
 
 namespace {
 
-const std::string terms = "90000\n.07\n.045\n.01\n.095\n";
+const std::string& terms = example_loan_answers;
 const std::string print_prompt =
     "Enter P to print out results, or press return to exit\n";
 // What a term of no months shows after the questions.
@@ -211,28 +213,29 @@ TEST(Robustness, EveryInputEndsWell) {
   options.timeout_ms = 10000;
   for (const robustness_case& c : cases()) {
     std::remove(spool.file("job").c_str());
-    program_options from = options;
-    from.input_closed = c.from == source::closed;
-    if (c.from == source::directory) {
-      from.input_path = "/";
+    program_input input = c.input;
+    if (c.from == source::closed) {
+      input = program_input::none();
+    } else if (c.from == source::directory) {
+      input = program_input::file_at("/");
     } else if (c.from == source::file) {
-      from.input_path = spool.file("input");
-      write_file(from.input_path, c.input);
+      write_file(spool.file("input"), c.input);
+      input = program_input::file_at(spool.file("input"));
     }
-    program_run run = run_program(c.input, from);
+    program_run run = run_program(input, options);
     EXPECT_FALSE(run.timed_out) << c.name;
     EXPECT_EQ(run.status, 0) << c.name;
     for (const std::string& text : c.shown) {
       EXPECT_NE(run.out.find(text), std::string::npos)
           << c.name << ": missing " << text;
     }
-    std::string job = read_file(spool.file("job"));
-    EXPECT_EQ(job != "<missing>", c.printed) << c.name;
+    std::optional<std::string> job = read_file(spool.file("job"));
+    EXPECT_EQ(job.has_value(), c.printed) << c.name;
     for (const std::string& text : c.absent) {
       EXPECT_EQ(run.out.find(text), std::string::npos)
           << c.name << ": shows " << text;
       if (c.printed) {
-        EXPECT_EQ(job.find(text), std::string::npos)
+        EXPECT_EQ(job.value_or("").find(text), std::string::npos)
             << c.name << ": prints " << text;
       }
     }

@@ -1,9 +1,9 @@
+// How the tests run the built program and read what it writes.
 #include "run_program.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -49,72 +50,77 @@ std::vector<std::string> environment(const std::vector<std::string>& extra) {
   return env;
 }
 
-// Starts the program with standard output on `out`, standard input on
-// `in` unless `options` give it another, and standard error on `err` when
-// that is set. Returns its process id, or -1.
+// The words that start the program with `args` after them: the program
+// itself or, in a build for another kind of machine, the emulator that runs
+// it there, found on PATH.
+std::vector<std::string> command_line(const std::vector<std::string>& args) {
+  std::vector<std::string> words = {LOANCOMPARE_COMMAND};
+  words.insert(words.end(), args.begin(), args.end());
+  return words;
+}
+
+// Pointers to `words` for exec, ending in a null pointer.
+std::vector<char*> exec_list(std::vector<std::string>& words) {
+  std::vector<char*> list;
+  for (std::string& w : words) {
+    list.push_back(w.data());
+  }
+  list.push_back(nullptr);
+  return list;
+}
+
+// Starts the program with standard input on `in` (closed when it is -1),
+// standard output on `out`, and standard error on `err` when that is set
+// (otherwise the test's own). Returns its process id, or -1.
 pid_t start_program(const program_options& options, int in, int out, int err) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (!options.input_path.empty()) {
-    posix_spawn_file_actions_addopen(&actions, 0, options.input_path.c_str(),
-                                     O_RDONLY, 0);
-  } else if (options.input_closed) {
-    posix_spawn_file_actions_addclose(&actions, 0);
-  } else {
-    posix_spawn_file_actions_adddup2(&actions, in, 0);
-  }
-  posix_spawn_file_actions_adddup2(&actions, out, 1);
-  if (err >= 0) {
-    posix_spawn_file_actions_adddup2(&actions, err, 2);
-  }
-  // As from a shell, the three standard streams are all it is given, not
-  // whatever the test runner left open.
-  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-  // The program starts with the ordinary treatment of a broken pipe.
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  sigset_t defaults;
-  sigemptyset(&defaults);
-  sigaddset(&defaults, SIGPIPE);
-  posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  std::vector<std::string> words = command_line(options.args);
   std::vector<std::string> env = environment(options.env);
-  std::vector<char*> envp;
-  for (std::string& e : env) {
-    envp.push_back(e.data());
+  std::vector<char*> argv = exec_list(words);
+  std::vector<char*> envp = exec_list(env);
+  pid_t pid = fork();
+  if (pid != 0) {
+    return pid;
   }
-  envp.push_back(nullptr);
-  // A limit and an ignored signal pass from parent to child, and
-  // posix_spawn has no setting for either: this process takes them on
-  // just for the start. The program cannot end before it is sent input,
-  // so its end is never reaped unseen while SIGCHLD is ignored here.
-  rlimit saved_limit;
-  getrlimit(RLIMIT_NOFILE, &saved_limit);
-  if (options.open_file_limit > 0) {
-    rlimit low = saved_limit;
-    low.rlim_cur = static_cast<rlim_t>(options.open_file_limit);
-    setrlimit(RLIMIT_NOFILE, &low);
+  // The child. A test may run threads of its own, so from here to exec
+  // only calls that are safe after fork are made: no allocation.
+  //
+  // As from a shell, the three standard streams are all it is given, not
+  // whatever the test runner left open. A descriptor below 3 (when the test
+  // itself started without one of its own) is moved up first, so that
+  // putting one stream in place cannot overwrite another's source.
+  int source[3] = {in, out, err};
+  for (int& fd : source) {
+    if (fd >= 0 && fd < 3) {
+      fd = fcntl(fd, F_DUPFD, 3);
+    }
   }
-  struct sigaction saved_chld;
+  for (int stream = 0; stream < 3; ++stream) {
+    if (source[stream] >= 0) {
+      dup2(source[stream], stream);
+    } else if (stream == 0) {
+      close(0);
+    }
+  }
+  closefrom(3);
+  // It starts with the ordinary treatment of a broken pipe, which the test
+  // process ignores; with SIGCHLD ignored, when asked, as a parent that
+  // ignores it leaves it; and with the limit on open files asked for. All
+  // three pass through exec, and through the emulator to the program.
+  struct sigaction action = {};
+  action.sa_handler = SIG_DFL;
+  sigaction(SIGPIPE, &action, nullptr);
   if (options.sigchld_ignored) {
-    struct sigaction ignore = {};
-    ignore.sa_handler = SIG_IGN;
-    sigaction(SIGCHLD, &ignore, &saved_chld);
-  }
-  // The emulator of a build for another machine is found on PATH.
-  const char* command[] = {LOANCOMPARE_COMMAND, nullptr};
-  pid_t pid;
-  int rc = posix_spawnp(&pid, command[0], &actions, &attr,
-                        const_cast<char**>(command), envp.data());
-  if (options.sigchld_ignored) {
-    sigaction(SIGCHLD, &saved_chld, nullptr);
+    action.sa_handler = SIG_IGN;
+    sigaction(SIGCHLD, &action, nullptr);
   }
   if (options.open_file_limit > 0) {
-    setrlimit(RLIMIT_NOFILE, &saved_limit);
+    rlimit limit;
+    getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(options.open_file_limit);
+    setrlimit(RLIMIT_NOFILE, &limit);
   }
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attr);
-  return rc == 0 ? pid : -1;
+  execvpe(argv[0], argv.data(), envp.data());
+  _exit(127);
 }
 
 // Waits for `pid` to end until `deadline`, then kills it. Returns its exit
@@ -156,36 +162,47 @@ void read_some(int& fd, std::string& into, size_t limit) {
 
 }  // namespace
 
-program_run run_program(const std::string& input,
+program_run run_program(const program_input& input,
                         const program_options& options) {
   program_run run;
-  int in[2], out[2], err[2] = {-1, -1};
-  if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0 ||
+  // Standard input: the reading end of a pipe that the loop below fills,
+  // the file, or nothing.
+  int in[2] = {-1, -1}, out[2], err[2] = {-1, -1};
+  if (input.from == program_input::pipe && pipe2(in, O_CLOEXEC) != 0) {
+    return run;
+  }
+  if (input.from == program_input::file &&
+      (in[0] = open(input.path.c_str(), O_RDONLY | O_CLOEXEC)) < 0) {
+    return run;
+  }
+  if (pipe2(out, O_CLOEXEC) != 0 ||
       (options.capture_errors && pipe2(err, O_CLOEXEC) != 0)) {
     return run;
   }
   pid_t pid = start_program(options, in[0], out[1], err[1]);
-  close(in[0]);
-  close(out[1]);
-  if (err[1] >= 0) {
-    close(err[1]);
+  for (int fd : {in[0], out[1], err[1]}) {
+    if (fd >= 0) {
+      close(fd);
+    }
   }
+  int in_fd = in[1], out_fd = out[0], err_fd = err[0];
   if (pid < 0) {
-    close(in[1]);
-    close(out[0]);
-    if (err[0] >= 0) {
-      close(err[0]);
+    for (int fd : {in_fd, out_fd, err_fd}) {
+      if (fd >= 0) {
+        close(fd);
+      }
     }
     return run;
   }
   signal(SIGPIPE, SIG_IGN);
-  fcntl(in[1], F_SETFL, O_NONBLOCK);
+  const std::string& text = input.text;
   size_t sent = 0;
-  int in_fd = in[1], out_fd = out[0], err_fd = err[0];
-  bool feeds_input = options.input_path.empty() && !options.input_closed;
-  if (!feeds_input || (input.empty() && options.close_input)) {
-    close(in_fd);
-    in_fd = -1;
+  if (in_fd >= 0) {
+    fcntl(in_fd, F_SETFL, O_NONBLOCK);
+    if (text.empty()) {
+      close(in_fd);
+      in_fd = -1;
+    }
   }
   long long deadline = now_ms() + options.timeout_ms;
   while (out_fd >= 0 || err_fd >= 0) {
@@ -196,21 +213,17 @@ program_run run_program(const std::string& input,
       break;
     }
     pollfd fds[3] = {
-        {out_fd, POLLIN, 0},
-        {err_fd, POLLIN, 0},
-        {in_fd >= 0 && sent < input.size() ? in_fd : -1, POLLOUT, 0}};
+        {out_fd, POLLIN, 0}, {err_fd, POLLIN, 0}, {in_fd, POLLOUT, 0}};
     if (poll(fds, 3, static_cast<int>(left)) < 0) {
       continue;
     }
     if (fds[2].revents != 0) {
-      ssize_t n = write(in_fd, input.data() + sent, input.size() - sent);
+      ssize_t n = write(in_fd, text.data() + sent, text.size() - sent);
       if (n > 0) {
         sent += static_cast<size_t>(n);
       }
-      if (n < 0 && errno != EAGAIN) {
-        sent = input.size();
-      }
-      if (sent == input.size() && options.close_input) {
+      // All sent, or the program stopped reading: the input ends.
+      if (sent == text.size() || (n < 0 && errno != EAGAIN)) {
         close(in_fd);
         in_fd = -1;
       }
@@ -228,12 +241,54 @@ program_run run_program(const std::string& input,
     }
   }
   // The program may still be running after it closed its output; give it
-  // the rest of the time limit to end by itself.
+  // the rest of the time limit to end by itself. Input it has not taken
+  // stays unsent, and its pipe open, until then.
   run.status = wait_until(pid, deadline, &run.timed_out);
   if (in_fd >= 0) {
     close(in_fd);
   }
   return run;
+}
+
+namespace {
+
+// Reads `fd` into `shown` until `done` holds of it, the output ends, or
+// `deadline` passes. Returns whether the output ended.
+template <typename condition>
+bool read_until(int fd, std::string& shown, condition done,
+                long long deadline) {
+  while (!done()) {
+    long long left = deadline - now_ms();
+    if (left <= 0) {
+      return false;
+    }
+    pollfd ready = {fd, POLLIN, 0};
+    if (poll(&ready, 1, static_cast<int>(left)) <= 0) {
+      continue;
+    }
+    char buf[4096];
+    ssize_t n = read(fd, buf, sizeof buf);
+    if (n <= 0) {
+      return true;
+    }
+    shown.append(buf, static_cast<size_t>(n));
+  }
+  return false;
+}
+
+}  // namespace
+
+size_t wait_for(int fd, std::string& shown, const std::string& text,
+                size_t from, int timeout_ms) {
+  read_until(
+      fd, shown, [&] { return shown.find(text, from) != std::string::npos; },
+      now_ms() + timeout_ms);
+  return shown.find(text, from);
+}
+
+bool read_to_end(int fd, std::string& shown, int timeout_ms) {
+  return read_until(
+      fd, shown, [] { return false; }, now_ms() + timeout_ms);
 }
 
 piped_session::piped_session(const program_options& options) {
@@ -266,30 +321,6 @@ piped_session::~piped_session() {
   }
 }
 
-size_t piped_session::wait_for(const std::string& text, size_t from,
-                               int timeout_ms) {
-  long long deadline = now_ms() + timeout_ms;
-  for (;;) {
-    size_t at = shown.find(text, from);
-    long long left = deadline - now_ms();
-    if (at != std::string::npos || out < 0 || left <= 0) {
-      return at;
-    }
-    pollfd fd = {out, POLLIN, 0};
-    if (poll(&fd, 1, static_cast<int>(left)) <= 0) {
-      continue;
-    }
-    char buf[4096];
-    ssize_t n = read(out, buf, sizeof buf);
-    if (n <= 0) {
-      close(out);
-      out = -1;
-    } else {
-      shown.append(buf, static_cast<size_t>(n));
-    }
-  }
-}
-
 void piped_session::send(const std::string& text) {
   if (in >= 0 && write(in, text.data(), text.size()) !=
                      static_cast<ssize_t>(text.size())) {
@@ -304,8 +335,7 @@ int piped_session::finish(int timeout_ms) {
     in = -1;
   }
   long long deadline = now_ms() + timeout_ms;
-  // Nothing the program writes holds a NUL, so this reads to the end.
-  wait_for(std::string(1, '\0'), 0, timeout_ms);
+  read_to_end(out, shown, timeout_ms);
   bool timed_out = false;
   int status = wait_until(pid, deadline, &timed_out);
   pid = -1;
@@ -318,10 +348,9 @@ temp_dir::temp_dir() {
 }
 
 temp_dir::~temp_dir() {
-  std::string cmd = "rm -rf '" + path + "'";
-  if (std::system(cmd.c_str()) != 0) {
-    // Nothing more can be done about a stray temporary directory.
-  }
+  // Nothing more can be done about a stray temporary directory.
+  std::error_code ignored;
+  std::filesystem::remove_all(path, ignored);
 }
 
 void write_file(const std::string& path, const std::string& text,
@@ -332,10 +361,10 @@ void write_file(const std::string& path, const std::string& text,
   }
 }
 
-std::string read_file(const std::string& path) {
+std::optional<std::string> read_file(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   if (!f) {
-    return "<missing>";
+    return std::nullopt;
   }
   std::ostringstream s;
   s << f.rdbuf();

@@ -1,13 +1,41 @@
-// Runs the built program as a user's shell would: input on a pipe, output
-// captured, a time limit, and an environment of the test's choosing.
+// Runs the built program as a user's shell would: standard input of the
+// test's choosing, output captured, a time limit, command-line arguments
+// and an environment of the test's choosing; and reads output as it comes.
 #ifndef LOANCOMPARE_TESTS_RUN_PROGRAM_H_
 #define LOANCOMPARE_TESTS_RUN_PROGRAM_H_
 
 #include <sys/types.h>
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+// What the program finds on standard input: by default a pipe that carries
+// `text` and then ends; or the file at `path`; or nothing, the descriptor
+// closed. A string converts to the pipe that carries it.
+struct program_input {
+  enum source { pipe, file, closed };
+  source from = pipe;
+  std::string text;  // what the pipe carries
+  std::string path;  // the file opened for reading
+
+  program_input(std::string piped = "") : text(std::move(piped)) {}
+  program_input(const char* piped) : text(piped) {}
+  static program_input file_at(std::string path) {
+    program_input in;
+    in.from = file;
+    in.path = std::move(path);
+    return in;
+  }
+  static program_input none() {
+    program_input in;
+    in.from = closed;
+    return in;
+  }
+};
+
+// How the program ends up.
 struct program_run {
   std::string out;         // everything written to standard output
   std::string err;         // standard error, when captured
@@ -15,24 +43,34 @@ struct program_run {
   bool timed_out = false;  // killed at the time limit
 };
 
+// How the program is started, apart from its standard input.
 struct program_options {
-  std::vector<std::string> env;  // NAME=value to set, or NAME to remove
+  std::vector<std::string> args;  // command-line arguments after the command
+  std::vector<std::string> env;   // NAME=value to set, or NAME to remove
   int timeout_ms = 20000;
-  bool close_input = true;  // close standard input once `input` is sent
-  size_t read_limit = 0;    // close the output pipe after this many bytes
-  // Standard input is this file, or closed, instead of a pipe that
-  // carries the input.
-  std::string input_path;
-  bool input_closed = false;
+  size_t read_limit = 0;         // close the output pipe after this many bytes
   bool capture_errors = false;   // standard error into `err`, not the test's
   int open_file_limit = 0;       // the program's limit on open files, if set
   bool sigchld_ignored = false;  // starts with SIGCHLD ignored, as a parent
                                  // that ignores it leaves it
 };
 
-// Runs the loancompare executable fed `input` on standard input.
-program_run run_program(const std::string& input,
+// Runs the loancompare executable with `input` on standard input, and
+// waits for it to end. The limit on open files and the ignored SIGCHLD are
+// set in the child alone, between fork and exec; a program that cannot be
+// started ends with status 127, as from a shell.
+program_run run_program(const program_input& input,
                         const program_options& options = {});
+
+// Reads `fd` (a pipe, a terminal or a socket) into `shown` until `text`
+// stands at or after position `from` of it, the output ends, or
+// `timeout_ms` pass. Returns where `text` starts, or npos.
+size_t wait_for(int fd, std::string& shown, const std::string& text,
+                size_t from, int timeout_ms);
+
+// Reads `fd` into `shown` until the output ends, for `timeout_ms` at most.
+// Returns whether it ended.
+bool read_to_end(int fd, std::string& shown, int timeout_ms);
 
 // The program on the far side of two pipes, driven a step at a time as
 // another program would drive it: input goes only when sent, and output is
@@ -48,7 +86,9 @@ struct piped_session {
   // Reads until `text` has been written after position `from`, for
   // `timeout_ms` at most. Returns where it stands, or npos.
   size_t wait_for(const std::string& text, size_t from = 0,
-                  int timeout_ms = 5000);
+                  int timeout_ms = 5000) {
+    return ::wait_for(out, shown, text, from, timeout_ms);
+  }
   void send(const std::string& text);
   // Ends the input, reads the output to its end and returns the exit
   // status, or -1 when the program had to be killed after `timeout_ms`.
@@ -67,8 +107,8 @@ struct temp_dir {
 void write_file(const std::string& path, const std::string& text,
                 bool executable = false);
 
-// The contents of `path`, or "<missing>" when it cannot be read.
-std::string read_file(const std::string& path);
+// The contents of `path`, or nothing when it cannot be read.
+std::optional<std::string> read_file(const std::string& path);
 
 // The PATH setting that puts `dir` first.
 std::string path_with(const std::string& dir);

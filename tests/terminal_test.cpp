@@ -13,9 +13,11 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "example_terms.h"
 #include "program_command.h"
 #include "run_program.h"
 
@@ -96,24 +98,7 @@ struct terminal_session {
   // Reads until `text` has appeared after position `from` of the screen, or
   // a few seconds pass. Returns where it appeared, or npos.
   size_t wait_for(const std::string& text, size_t from = 0) {
-    for (int waited = 0; waited < 10000;) {
-      size_t at = screen.find(text, from);
-      if (at != std::string::npos) {
-        return at;
-      }
-      pollfd fd = {master, POLLIN, 0};
-      if (poll(&fd, 1, 100) <= 0) {
-        waited += 100;
-        continue;
-      }
-      char buf[4096];
-      ssize_t n = read(master, buf, sizeof buf);
-      if (n <= 0) {
-        return screen.find(text, from);
-      }
-      screen.append(buf, static_cast<size_t>(n));
-    }
-    return std::string::npos;
+    return ::wait_for(master, screen, text, from, 10000);
   }
 
   // True when nothing more is shown for `ms` milliseconds: the program is
@@ -128,13 +113,25 @@ struct terminal_session {
               static_cast<ssize_t>(keys.size()));
   }
 
+  // Reads the screen until the terminal closes, then returns the exit
+  // status, or -1 when the program was killed.
   int exit_status() {
-    wait_for("\x04never");  // drain until the terminal closes
+    read_to_end(master, screen, 10000);
     int status = 0;
     waitpid(pid, &status, 0);
     pid = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+};
+
+// The end of each question about the loan as the terminal shows it, and
+// the example's answer to it.
+const char* const questions[][2] = {
+    {"Example: $90,000 would be just 90000\r\n", "90000\n"},
+    {"Enter fixed interest rate. Example: Enter.07 for 7%\r\n", ".07\n"},
+    {"Example: Enter .045 for 4.5%\r\n", ".045\n"},
+    {"hike per year would be .01\r\n", ".01\n"},
+    {"maximum interest rate of 9.5%\r\n", ".095\n"},
 };
 
 TEST(Terminal, ClearsPromptsAndDropsTypingAhead) {
@@ -144,17 +141,10 @@ TEST(Terminal, ClearsPromptsAndDropsTypingAhead) {
   ASSERT_FALSE(clear.empty());
   terminal_session t("xterm-256color");
   ASSERT_GT(t.pid, 0);
-  const char* const answers[][2] = {
-      {"Example: $90,000 would be just 90000\r\n", "90000\n"},
-      {"Enter fixed interest rate. Example: Enter.07 for 7%\r\n", ".07\n"},
-      {"Example: Enter .045 for 4.5%\r\n", ".045\n"},
-      {"hike per year would be .01\r\n", ".01\n"},
-      {"maximum interest rate of 9.5%\r\n", ".095\n"},
-  };
   size_t at = t.wait_for("Enter loan amount.");
   ASSERT_NE(at, std::string::npos) << t.screen;
   EXPECT_EQ(t.screen.substr(0, clear.size()), clear);
-  for (const auto& qa : answers) {
+  for (const auto& qa : questions) {
     ASSERT_NE(t.wait_for(qa[0]), std::string::npos) << t.screen;
     EXPECT_TRUE(t.quiet_for(200)) << "waits after " << qa[0];
     t.type(qa[1]);
@@ -185,14 +175,6 @@ TEST(Terminal, ClearsPromptsAndDropsTypingAhead) {
   EXPECT_EQ(t.screen.find("YEAR NUMBER 3"), std::string::npos);
   EXPECT_EQ(t.screen.substr(t.screen.size() - clear.size()), clear);
 }
-
-const char* const questions[][2] = {
-    {"Example: $90,000 would be just 90000\r\n", "90000\n"},
-    {"Enter fixed interest rate. Example: Enter.07 for 7%\r\n", ".07\n"},
-    {"Example: Enter .045 for 4.5%\r\n", ".045\n"},
-    {"hike per year would be .01\r\n", ".01\n"},
-    {"maximum interest rate of 9.5%\r\n", ".095\n"},
-};
 
 // Ctrl-D at the first question ends the input for good: the later
 // questions and the print prompt go by without waiting for more.
@@ -237,8 +219,9 @@ TEST(Terminal, TypingAheadOfPrintingIsDropped) {
   EXPECT_EQ(t.screen.substr(read, t.screen.find("]\r\n", read) + 1 - read),
             "shell read [next]");
   EXPECT_EQ(t.exit_status(), 0);
-  EXPECT_NE(read_file(spool.file("job")).find("YEAR NUMBER 1"),
-            std::string::npos);
+  std::optional<std::string> job = read_file(spool.file("job"));
+  ASSERT_TRUE(job.has_value()) << "nothing was printed";
+  EXPECT_NE(job->find("YEAR NUMBER 1"), std::string::npos);
 }
 
 // A terminal type, and whether terminfo gives it a way to clear the screen.
@@ -275,7 +258,7 @@ TEST_P(Clearing, SendsTheTerminalsOwnSequence) {
   size_t at = t.wait_for("Enter loan amount.");
   ASSERT_NE(at, std::string::npos) << t.screen;
   EXPECT_EQ(t.screen.substr(0, at), expected);
-  t.type("90000\n.07\n.045\n.01\n.095\n12\n");
+  t.type(example_loan_answers + "12\n");
   EXPECT_EQ(t.exit_status(), 0);
   EXPECT_NE(t.screen.find("YEAR NUMBER 1"), std::string::npos) << t.screen;
   EXPECT_NE(t.screen.find("Enter P to print out results"), std::string::npos);

@@ -6,7 +6,7 @@
 # prefix), loancompare_multiarch (the library directory's name) and
 # loancompare_qemu (qemu-user's program for the target) and
 # loancompare_debian_arch (Debian's name for the target, which
-# tests/cross_check.sh reads, as it reads loancompare_multiarch).
+# .ci/provision-cross reads, as it reads loancompare_multiarch).
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_C_COMPILER ${loancompare_triplet}-gcc)
 set(CMAKE_CXX_COMPILER ${loancompare_triplet}-g++)
