@@ -120,8 +120,8 @@ const char* long_name(int c) {
 
 const char* const usage_text =
     "Usage: loancompare\n"
-    "  or:  loancompare -a AMOUNT -f RATE -r RATE -s STEP -c CAP -m MONTHS "
-    "[OUTPUT]...\n"
+    "  or:  loancompare -a AMOUNT -f RATE -r RATE -s STEP -c CAP -m MONTHS\n"
+    "                   [OUTPUT]...\n"
     "Compare a fixed-rate home loan with an adjustable-rate loan (ARM) of "
     "the same\n"
     "amount and term, month by month.\n"

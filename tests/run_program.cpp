@@ -50,12 +50,13 @@ std::vector<std::string> environment(const std::vector<std::string>& extra) {
   return env;
 }
 
-// The words that start the program with `args` after them: the program
-// itself or, in a build for another kind of machine, the emulator that runs
-// it there, found on PATH.
-std::vector<std::string> command_line(const std::vector<std::string>& args) {
-  std::vector<std::string> words = {LOANCOMPARE_COMMAND};
-  words.insert(words.end(), args.begin(), args.end());
+// The words that start the program with its arguments after them, after
+// the wrapper's: the program itself or, in a build for another kind of
+// machine, the emulator that runs it there, found on PATH.
+std::vector<std::string> command_line(const program_options& options) {
+  std::vector<std::string> words = options.wrapper;
+  words.insert(words.end(), {LOANCOMPARE_COMMAND});
+  words.insert(words.end(), options.args.begin(), options.args.end());
   return words;
 }
 
@@ -73,7 +74,7 @@ std::vector<char*> exec_list(std::vector<std::string>& words) {
 // standard output on `out`, and standard error on `err` when that is set
 // (otherwise the test's own). Returns its process id, or -1.
 pid_t start_program(const program_options& options, int in, int out, int err) {
-  std::vector<std::string> words = command_line(options.args);
+  std::vector<std::string> words = command_line(options);
   std::vector<std::string> env = environment(options.env);
   std::vector<char*> argv = exec_list(words);
   std::vector<char*> envp = exec_list(env);
@@ -178,6 +179,15 @@ program_run run_program(const program_input& input,
   if (pipe2(out, O_CLOEXEC) != 0 ||
       (options.capture_errors && pipe2(err, O_CLOEXEC) != 0)) {
     return run;
+  }
+  if (!options.output_path.empty()) {
+    // The program writes to the file; the pipe only tells when it is done.
+    int file = open(options.output_path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file < 0) {
+      return run;
+    }
+    close(out[1]);
+    out[1] = file;
   }
   pid_t pid = start_program(options, in[0], out[1], err[1]);
   for (int fd : {in[0], out[1], err[1]}) {

@@ -46,7 +46,12 @@ struct program_run {
 // How the program is started, apart from its standard input.
 struct program_options {
   std::vector<std::string> args;  // command-line arguments after the command
-  std::vector<std::string> env;   // NAME=value to set, or NAME to remove
+  // Words before the command, a program that starts it: setpriv, say.
+  std::vector<std::string> wrapper;
+  // Standard output goes to this file, opened for writing, instead of
+  // being captured in `out`.
+  std::string output_path;
+  std::vector<std::string> env;  // NAME=value to set, or NAME to remove
   int timeout_ms = 20000;
   size_t read_limit = 0;         // close the output pipe after this many bytes
   bool capture_errors = false;   // standard error into `err`, not the test's

@@ -1,0 +1,646 @@
+// The command-line mode: its options and their checks, and the summary,
+// the table and the printout held against what the dialogue shows and
+// prints for the same terms.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "example_terms.h"
+#include "run_program.h"
+
+namespace {
+
+using strings = std::vector<std::string>;
+
+const char* const try_help = "Try 'loancompare --help' for more information.\n";
+
+// The example's six terms as options.
+const strings example_options = {"-a", "90000", "-f", ".07",  "-r", ".045",
+                                 "-s", ".01",   "-c", ".095", "-m", "360"};
+
+strings with(strings first, const strings& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
+program_run run_with(const strings& args, program_options options = {}) {
+  options.args = args;
+  options.capture_errors = true;
+  return run_program(program_input::none(), options);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+struct bad_case {
+  strings args;
+  const char* message;  // the line before "Try ...", without the name
+};
+
+TEST(CommandLine, BadArgumentsAreUsageErrors) {
+  const strings five = {"-a",   "90000", "-f",  ".07", "-r",
+                        ".045", "-s",    ".01", "-c",  ".095"};
+  const bad_case cases[] = {
+      {{"--frobnicate"}, "unrecognized option '--frobnicate'"},
+      {{"-x"}, "invalid option -- 'x'"},
+      {{"--c", ".09"},
+       "option '--c' is ambiguous; possibilities: '--cap' '--csv' '--chart'"},
+      {{"-a"}, "option requires an argument -- 'a'"},
+      {{"--amount"}, "option '--amount' requires an argument"},
+      {with(example_options, {"--summary=yes"}),
+       "option '--summary' doesn't allow an argument"},
+      {five, "missing --months"},
+      {{"-m", "360"},
+       "missing --amount, --fixed-rate, --arm-rate, --step, --cap"},
+      {{"--csv"},
+       "missing --amount, --fixed-rate, --arm-rate, --step, --cap, "
+       "--months"},
+      {with(example_options, {"-a", "5"}), "--amount is given twice"},
+      {with(example_options, {"--months=12"}), "--months is given twice"},
+      {with(example_options, {"-S", "--summary"}), "--summary is given twice"},
+      {with(example_options, {"extra"}), "unexpected argument 'extra'"},
+      {with(five, {"-m", "360", "--", "-S"}), "unexpected argument '-S'"},
+      // Values that are not finite numbers, whole.
+      {with(five, {"-m", "360", "-a", "x"}), "--amount is given twice"},
+      {{"-a", "90,000"}, "--amount '90,000' is not a number"},
+      {{"-a", "$90000"}, "--amount '$90000' is not a number"},
+      {{"--amount="}, "--amount '' is not a number"},
+      {{"-a", " 90000"}, "--amount ' 90000' is not a number"},
+      {{"-a", "90000 "}, "--amount '90000 ' is not a number"},
+      {{"-a", "0x10"}, "--amount '0x10' is not a number"},
+      {{"-f", "7%"}, "--fixed-rate '7%' is not a number"},
+      {{"-f", "nan"}, "--fixed-rate 'nan' is not a number"},
+      {{"-f", "inf"}, "--fixed-rate 'inf' is not a number"},
+      {{"-a", "1e999"}, "--amount '1e999' is not a finite number"},
+      {{"-r", "-1e999"}, "--arm-rate '-1e999' is not a finite number"},
+      // Values out of range.
+      {{"-a", "0"}, "--amount '0' must be above 0"},
+      {{"-a", "-90000"}, "--amount '-90000' must be above 0"},
+      {{"-f", "-.01"}, "--fixed-rate '-.01' must be at least 0"},
+      {{"-f", "7"},
+       "--fixed-rate '7' must be below 1: rates are fractions, write 0.07 for "
+       "7 %"},
+      {{"-r", "4.5"},
+       "--arm-rate '4.5' must be below 1: rates are fractions, write 0.045 "
+       "for 4.5 %"},
+      {{"-s", "1"},
+       "--step '1' must be below 1: rates are fractions, write 0.01 for 1 %"},
+      {{"--cap", "950"},
+       "--cap '950' must be below 1: rates are fractions, write .07 for 7 %"},
+      {{"-m", "0"},
+       "--months '0' is not a whole number of months from 1 to 32767"},
+      {{"-m", "32768"},
+       "--months '32768' is not a whole number of months from 1 to 32767"},
+      {{"-m", "360.5"},
+       "--months '360.5' is not a whole number of months from 1 to 32767"},
+      {{"-m", "-12"},
+       "--months '-12' is not a whole number of months from 1 to 32767"},
+      {{"-m", "1e2"},
+       "--months '1e2' is not a whole number of months from 1 to 32767"},
+      {{"-m", "99999999999999999999"},
+       "--months '99999999999999999999' is not a whole number of months from "
+       "1 to 32767"},
+      // Outputs that cannot be.
+      {with(example_options, {"--csv="}),
+       "--csv needs a name that is not empty"},
+      {with(example_options, {"-d", "office"}),
+       "--destination needs --printout without a FILE"},
+      {with(example_options, {"--printout=job.txt", "-d", "office"}),
+       "--destination needs --printout without a FILE"},
+  };
+  for (const bad_case& c : cases) {
+    std::string shown;
+    for (const std::string& a : c.args) {
+      shown += " " + a;
+    }
+    program_run run = run_with(c.args);
+    EXPECT_EQ(run.status, 2) << shown;
+    EXPECT_EQ(run.out, "") << shown;
+    EXPECT_EQ(run.err,
+              "loancompare: " + std::string(c.message) + "\n" + try_help)
+        << shown;
+  }
+}
+
+TEST(CommandLine, HelpAndVersion) {
+  for (const strings& args :
+       {strings{"--help"}, strings{"-h"}, strings{"--he"},
+        with(example_options, {"--help"}), strings{"--help", "--frobnicate"}}) {
+    program_run run = run_with(args);
+    EXPECT_EQ(run.status, 0) << args[0];
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.rfind("Usage: loancompare\n", 0), 0u) << run.out;
+    // Every option is described, in both its forms.
+    for (const char* o :
+         {"-a, --amount=", "-f, --fixed-rate=", "-r, --arm-rate=",
+          "-s, --step=", "-c, --cap=", "-m, --months=", "-S, --summary",
+          "-C, --csv[=FILE]", "-G, --chart=FILE", "-P, --printout[=FILE]",
+          "-d, --destination=", "-h, --help", "-V, --version"}) {
+      EXPECT_NE(run.out.find(o), std::string::npos) << o;
+    }
+    for (const std::string& line : lines_of(run.out)) {
+      EXPECT_LE(line.size(), 79u) << line;
+    }
+  }
+  for (const char* v : {"--version", "-V", "--vers"}) {
+    program_run run = run_with({v});
+    EXPECT_EQ(run.status, 0) << v;
+    EXPECT_EQ(lines_of(run.out).at(0), "loancompare " LOANCOMPARE_VERSION);
+    EXPECT_NE(run.out.find("Copyright (c) 2026 The loancompare authors\n"),
+              std::string::npos);
+    EXPECT_NE(run.out.find("License MIT"), std::string::npos);
+  }
+}
+
+// One month as a screen page shows it.
+struct screen_month {
+  int year = 0;
+  int row = 0;
+  std::string arm;          // ARM interest to date, as shown
+  std::string fix;          // fixed-loan interest to date
+  std::string arm_payment;  // from the page's header
+  std::string arm_rate;     // from the page's header, in percent
+  std::string fix_payment;
+};
+
+// Runs the dialogue on `answers`, going on at every paging prompt, and
+// reads every month off its screen pages.
+std::vector<screen_month> screen_months(const std::string& answers,
+                                        int months) {
+  int prompts = months > 12 ? (months - 1) / 12 : 0;
+  program_run run = run_program(
+      answers + std::string(static_cast<size_t>(prompts) + 1, '\n'));
+  std::vector<screen_month> shown;
+  screen_month page;
+  for (const std::string& line : lines_of(run.out)) {
+    char a[400], b[400];
+    int n;
+    if (std::sscanf(line.c_str(), "%*[ ]YEAR NUMBER %d", &n) == 1) {
+      page.year = n;
+    } else if (std::sscanf(line.c_str(),
+                           "      |Monthy ARM payment = $%399s | Fixed "
+                           "payment = $%399s",
+                           a, b) == 2) {
+      page.arm_payment = a;
+      page.fix_payment = b;
+    } else if (std::sscanf(line.c_str(), "      |Your ARM rate = %399s", a) ==
+               1) {
+      page.arm_rate = a;
+    } else if (std::sscanf(line.c_str(), "%3d   | $ %399s | $ %399s", &n, a,
+                           b) == 3) {
+      screen_month m = page;
+      m.row = n;
+      m.arm = a;
+      m.fix = b;
+      shown.push_back(m);
+    }
+  }
+  return shown;
+}
+
+// The terms as the dialogue's answers and as options.
+struct terms_case {
+  const char* name;
+  std::string amount, fixed, start, step, cap;
+  int months;
+  int break_even;  // the month, or 0 for none
+  std::string answers() const {
+    return amount + "\n" + fixed + "\n" + start + "\n" + step + "\n" + cap +
+           "\n" + std::to_string(months) + "\n";
+  }
+  strings options() const {
+    return {"-a", amount, "-f", fixed, "-r", start,
+            "-s", step,   "-c", cap,   "-m", std::to_string(months)};
+  }
+};
+
+// The summary line that begins with `label`, or "".
+std::string summary_line(const std::string& summary, const std::string& label) {
+  for (const std::string& line : lines_of(summary)) {
+    if (line.rfind("  " + label, 0) == 0) {
+      return line;
+    }
+  }
+  return "";
+}
+
+// The words of `line`, blank-separated.
+strings words(const std::string& line) {
+  strings w;
+  std::istringstream in(line);
+  for (std::string word; in >> word;) {
+    w.push_back(word);
+  }
+  return w;
+}
+
+// Everything the summary states, held against the dialogue's pages.
+void check_summary_against_screen(const terms_case& c) {
+  SCOPED_TRACE(c.name);
+  std::vector<screen_month> screen = screen_months(c.answers(), c.months);
+  ASSERT_EQ(screen.size(), static_cast<size_t>(c.months));
+  program_run run = run_with(c.options());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err, "");
+  const std::string& s = run.out;
+
+  EXPECT_EQ(words(summary_line(s, "Fixed loan")).back(), screen[0].fix_payment);
+  strings first = words(summary_line(s, "ARM from month 1 "));
+  ASSERT_EQ(first.size(), 8u) << s;
+  EXPECT_EQ(first[4], screen[0].arm_payment);
+  EXPECT_EQ(first[6], screen[0].arm_rate);
+  // Every change of the ARM's payment on the pages is a rise in the
+  // summary, with its month, rate and payment.
+  size_t highest = 0;
+  for (size_t m = 1; m < screen.size(); ++m) {
+    bool changed = screen[m].arm_payment != screen[m - 1].arm_payment ||
+                   screen[m].arm_rate != screen[m - 1].arm_rate;
+    std::string label = "ARM from month " + std::to_string(m + 1) + " ";
+    strings rise = words(summary_line(s, label));
+    if (!changed) {
+      EXPECT_TRUE(rise.empty()) << label;
+      continue;
+    }
+    ASSERT_EQ(rise.size(), 10u) << label << "\n" << s;
+    EXPECT_EQ(rise[4], "(year");
+    EXPECT_EQ(rise[5], std::to_string(screen[m].year) + ")");
+    EXPECT_EQ(rise[6], screen[m].arm_payment) << label;
+    EXPECT_EQ(rise[8], screen[m].arm_rate) << label;
+    if (std::stod(screen[m].arm_payment) >
+        std::stod(screen[highest].arm_payment)) {
+      highest = m;
+    }
+  }
+  strings top = words(summary_line(s, "ARM's highest payment"));
+  ASSERT_EQ(top.size(), 7u) << s;
+  EXPECT_EQ(top[3], screen[highest].arm_payment);
+  EXPECT_EQ(top[6], std::to_string(highest + 1));
+
+  strings totals = words(summary_line(s, "Total interest"));
+  ASSERT_EQ(totals.size(), 4u) << s;
+  EXPECT_EQ(totals[2], screen.back().fix);
+  EXPECT_EQ(totals[3], screen.back().arm);
+
+  // The first month whose ARM figure exceeds the fixed one, on the pages.
+  size_t crossing = 0;
+  while (crossing < screen.size() &&
+         !(std::stod(screen[crossing].arm) > std::stod(screen[crossing].fix))) {
+    ++crossing;
+  }
+  if (c.break_even == 0) {
+    EXPECT_EQ(crossing, screen.size());
+    EXPECT_NE(s.find("Break-even: none. The ARM's interest to date stays at "
+                     "or below the\nfixed loan's for the whole term.\n"),
+              std::string::npos)
+        << s;
+    return;
+  }
+  ASSERT_EQ(crossing + 1, static_cast<size_t>(c.break_even));
+  const screen_month& b = screen[crossing];
+  std::string expected =
+      "Break-even: in month " + std::to_string(c.break_even) + " (year " +
+      std::to_string(b.year) + ", month " + std::to_string(b.row) +
+      ") the ARM's interest to date,\n" + b.arm +
+      ", first exceeds the fixed loan's, " + b.fix + ".\n";
+  EXPECT_NE(s.find(expected), std::string::npos) << s;
+}
+
+TEST(CommandLine, SummaryOfTheExample) {
+  program_run run = run_with(example_options);
+  ASSERT_EQ(run.status, 0);
+  const std::string& s = run.out;
+  EXPECT_EQ(words(summary_line(s, "Fixed loan")).back(), "598.77");
+  EXPECT_EQ(words(summary_line(s, "ARM from month 1 "))[4], "456.02");
+  const char* const rises[][3] = {{"13", "509.63", "5.5000"},
+                                  {"25", "564.66", "6.5000"},
+                                  {"37", "620.80", "7.5000"},
+                                  {"49", "677.80", "8.5000"},
+                                  {"61", "735.43", "9.5000"}};
+  for (const auto& r : rises) {
+    strings w = words(summary_line(s, std::string("ARM from month ") + r[0]));
+    ASSERT_EQ(w.size(), 10u) << r[0];
+    EXPECT_EQ(w[6], r[1]);
+    EXPECT_EQ(w[8], r[2]);
+  }
+  EXPECT_EQ(words(summary_line(s, "ARM's highest payment"))[3], "735.43");
+  EXPECT_EQ(words(summary_line(s, "Total interest")),
+            (strings{"Total", "interest", "125558.01", "164576.22"}));
+  EXPECT_EQ(words(summary_line(s, "Total paid")),
+            (strings{"Total", "paid", "215558.01", "254576.22"}));
+  EXPECT_NE(s.find("Break-even: in month 75 (year 7, month 3) the ARM's "
+                   "interest to date,\n38057.80, first exceeds the fixed "
+                   "loan's, 37991.92.\n"),
+            std::string::npos);
+  EXPECT_NE(s.find("Over the whole term the ARM costs 39018.21 more in "
+                   "interest than the\nfixed loan.\n"),
+            std::string::npos);
+  // The terms are restated.
+  EXPECT_EQ(words(summary_line(s, "Amount borrowed")).back(), "90000.00");
+  EXPECT_EQ(words(summary_line(s, "Term")),
+            (strings{"Term", "360", "months", "(30", "years)"}));
+  EXPECT_EQ(words(summary_line(s, "ARM's cap")),
+            (strings{"ARM's", "cap", "9.5000", "%"}));
+  // Abbreviations, "=" and the summary named on its own give the same.
+  program_run again =
+      run_with({"--amou=90000", "--fix", ".07", "--arm=.045", "--st", ".01",
+                "--cap=.095", "--mo=360", "--sum"});
+  EXPECT_EQ(again.status, 0) << again.err;
+  EXPECT_EQ(again.out, s);
+}
+
+TEST(CommandLine, SummaryAgreesWithTheScreenPages) {
+  const terms_case cases[] = {
+      {"the example", "90000", ".07", ".045", ".01", ".095", 360, 75},
+      {"an ARM that never costs more", "90000", ".07", ".045", ".01", ".045",
+       360, 0},
+      {"an ARM dearer from month 1", "90000", ".04", ".045", ".01", ".095", 360,
+       1},
+      {"break-even in the first month of a year", "90000", ".055", ".045",
+       ".01", ".095", 360, 37},
+      {"a partial last rise", "90000", ".07", ".045", ".01", ".0925", 360, 77},
+      {"zero rates", "90000", "0", "0", "0", "0", 360, 0},
+      {"a short term with one rise", "250000", ".05", ".03", ".02", ".06", 30,
+       0},
+  };
+  for (const terms_case& c : cases) {
+    check_summary_against_screen(c);
+  }
+}
+
+// The CSV against the pages: a real CSV reader (Python's csv module) reads
+// every record; the reference is the dialogue's screen.
+std::vector<strings> read_csv(const std::string& path) {
+  temp_dir dir;
+  std::string script = dir.file("read.py");
+  write_file(script,
+             "import csv, sys\n"
+             "with open(sys.argv[1], newline='') as f:\n"
+             "    for record in csv.reader(f, strict=True):\n"
+             "        print('\\t'.join(record))\n");
+  program_options options;
+  std::vector<strings> records;
+  FILE* p = popen(("python3 '" + script + "' '" + path + "'").c_str(), "r");
+  if (p == nullptr) {
+    return records;
+  }
+  std::string text;
+  char buf[65536];
+  for (size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) {
+    text.append(buf, n);
+  }
+  EXPECT_EQ(pclose(p), 0);
+  for (const std::string& line : lines_of(text)) {
+    strings fields;
+    std::istringstream in(line);
+    for (std::string f; std::getline(in, f, '\t');) {
+      fields.push_back(f);
+    }
+    records.push_back(fields);
+  }
+  return records;
+}
+
+TEST(CommandLine, CsvRecordsAreTheScreenPages) {
+  const terms_case cases[] = {
+      {"the example", "90000", ".07", ".045", ".01", ".095", 360, 75},
+      {"the longest term", "90000", ".07", ".045", ".01", ".095", 32767, 75},
+      {"a partial rise, 30 months", "90000", ".07", ".045", ".01", ".0925", 30,
+       0},
+  };
+  for (const terms_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    temp_dir dir;
+    std::string file = dir.file("table.csv");
+    program_run run = run_with(with(c.options(), {"--csv=" + file}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    std::optional<std::string> bytes = read_file(file);
+    ASSERT_TRUE(bytes.has_value());
+    // RFC 4180 records end in CR LF.
+    EXPECT_EQ(lines_of(*bytes).size(), static_cast<size_t>(c.months) + 1);
+    for (const std::string& line : lines_of(*bytes)) {
+      ASSERT_TRUE(!line.empty() && line.back() == '\r') << line;
+    }
+    std::vector<strings> records = read_csv(file);
+    std::vector<screen_month> screen = screen_months(c.answers(), c.months);
+    ASSERT_EQ(records.size(), screen.size() + 1);
+    EXPECT_EQ(records[0],
+              (strings{"month", "year", "month_of_year", "arm_rate_percent",
+                       "arm_payment", "fixed_payment", "arm_interest_to_date",
+                       "fixed_interest_to_date"}));
+    for (size_t m = 0; m < screen.size(); ++m) {
+      const screen_month& p = screen[m];
+      strings expected = {std::to_string(m + 1),
+                          std::to_string(p.year),
+                          std::to_string(p.row),
+                          p.arm_rate,
+                          p.arm_payment,
+                          p.fix_payment,
+                          p.arm,
+                          p.fix};
+      ASSERT_EQ(records[m + 1], expected) << "month " << m + 1;
+    }
+  }
+}
+
+// Standard output, "-" and a German locale give the same table, with a
+// decimal point.
+TEST(CommandLine, CsvToStandardOutputInAnyLocale) {
+  program_run plain = run_with(with(example_options, {"--csv"}));
+  ASSERT_EQ(plain.status, 0);
+  EXPECT_EQ(lines_of(plain.out).at(1),
+            "1,1,1,4.5000,456.02,598.77,337.50,525.00\r");
+  program_options german;
+  german.env = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
+  program_run dashed = run_with(with(example_options, {"-C-"}), german);
+  EXPECT_EQ(dashed.out, plain.out);
+  // With the summary too, the summary comes first.
+  program_run both = run_with(with(example_options, {"-S", "-C"}));
+  program_run summary = run_with(example_options);
+  EXPECT_EQ(both.out, summary.out + plain.out);
+}
+
+// The printout to a file is the very job that answering P sends.
+TEST(CommandLine, PrintoutToAFileIsTheDialoguesJob) {
+  const terms_case cases[] = {
+      {"the example", "90000", ".07", ".045", ".01", ".095", 360, 75},
+      {"a partial rise over 30 months", "90000", ".07", ".045", ".01", ".0925",
+       30, 0},
+      {"one month", "5000", ".12", ".1", ".02", ".2", 1, 0},
+      {"a ten percent rate", "90000", ".07", ".045", ".01", ".1", 120, 0},
+  };
+  for (const terms_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    temp_dir dir;
+    program_options options =
+        with_stand_in_lp(dir, "cat > '" + dir.file("job") + "'");
+    int prompts = c.months > 12 ? (c.months - 1) / 12 : 0;
+    std::string input = c.answers();
+    if (prompts > 0) {
+      input += std::string(static_cast<size_t>(prompts), '\n') + "P\n";
+    } else {
+      input.back() = 'P';
+      input += "\n";
+    }
+    program_run dialogue = run_program(input, options);
+    ASSERT_EQ(dialogue.status, 0);
+    std::optional<std::string> job = read_file(dir.file("job"));
+    ASSERT_TRUE(job.has_value());
+    program_run file =
+        run_with(with(c.options(), {"--printout=" + dir.file("printout.txt")}));
+    EXPECT_EQ(file.status, 0) << file.err;
+    EXPECT_EQ(read_file(dir.file("printout.txt")), job);
+    // Through lp, the same job.
+    std::filesystem::remove(dir.file("job"));
+    program_options spooled = options;
+    program_run lp = run_with(with(c.options(), {"-P"}), spooled);
+    EXPECT_EQ(lp.status, 0) << lp.err;
+    EXPECT_EQ(read_file(dir.file("job")), job);
+  }
+  // The checked printout of the example.
+  temp_dir dir;
+  run_with(with(example_options, {"-P" + dir.file("p.txt")}));
+  EXPECT_EQ(read_file(dir.file("p.txt")),
+            read_file(FIXTURES "/printout_30_years.txt"));
+}
+
+TEST(CommandLine, PrintsToTheDestinationGiven) {
+  temp_dir dir;
+  program_options options =
+      with_stand_in_lp(dir, "printf '%s\\n' \"$@\" > '" + dir.file("args") +
+                                "'; cat > /dev/null");
+  program_run run = run_with(
+      with(example_options, {"--printout", "--dest", "office; rm -rf x"}),
+      options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(read_file(dir.file("args")),
+            "-t\nloancompare\n-d\noffice; rm -rf x\n");
+  run = run_with(with(example_options, {"-P"}), options);
+  EXPECT_EQ(read_file(dir.file("args")), "-t\nloancompare\n");
+}
+
+TEST(CommandLine, ASpoolerThatFailsIsReported) {
+  const struct {
+    const char* name;
+    const char* script;
+  } cases[] = {
+      {"lp fails", "cat > /dev/null; exit 1"},
+      {"lp stops reading", "head -c 100 > /dev/null; exit 0"},
+      {"lp is killed", "kill -9 $$"},
+  };
+  for (const auto& c : cases) {
+    temp_dir dir;
+    program_run run = run_with(with(example_options, {"-S", "-P"}),
+                               with_stand_in_lp(dir, c.script));
+    EXPECT_EQ(run.status, 1) << c.name;
+    EXPECT_EQ(run.err,
+              "loancompare: the print spooler lp did not take the whole "
+              "printout\n")
+        << c.name;
+    // The other outputs are written all the same.
+    EXPECT_NE(run.out.find("Break-even: in month 75"), std::string::npos);
+  }
+  program_options nowhere;
+  nowhere.env = {"PATH=/nonexistent"};
+  program_run run = run_with(with(example_options, {"-P"}), nowhere);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "loancompare: cannot start the print spooler lp\n");
+}
+
+// An output that cannot be written is reported with its name and the
+// system's reason, the others are written, and nothing partial is left.
+TEST(CommandLine, OutputsThatCannotBeWritten) {
+  temp_dir dir;
+  std::string locked = dir.file("locked");
+  std::filesystem::create_directory(locked);
+  write_file(locked + "/old.csv", "old\n");
+  chmod(locked.c_str(), 0555);
+  chmod(dir.path.c_str(), 0755);
+  // As root no permission stops a write, so the program then runs as the
+  // unprivileged user nobody.
+  program_options options;
+  if (geteuid() == 0) {
+    options.wrapper = {"setpriv", "--reuid=nobody", "--regid=nogroup",
+                       "--clear-groups"};
+  }
+  std::string csv = locked + "/old.csv";
+  program_run run = run_with(
+      with(example_options,
+           {"--csv=" + csv, "--printout=" + locked + "/p", "--summary"}),
+      options);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "loancompare: cannot write '" + csv +
+                         "': Permission denied\nloancompare: cannot write '" +
+                         locked + "/p': Permission denied\n");
+  EXPECT_NE(run.out.find("Break-even: in month 75"), std::string::npos);
+  EXPECT_EQ(read_file(csv), "old\n");
+  size_t files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(locked)) {
+    (void)e;
+    ++files;
+  }
+  EXPECT_EQ(files, 1u);
+  chmod(locked.c_str(), 0755);
+
+  const struct {
+    std::string file;
+    const char* reason;
+  } cases[] = {
+      {dir.file("missing/table.csv"), "No such file or directory"},
+      {dir.file("locked"), "Is a directory"},
+      {dir.file("locked/old.csv/x"), "Not a directory"},
+  };
+  for (const auto& c : cases) {
+    program_run bad = run_with(with(example_options, {"--csv=" + c.file}));
+    EXPECT_EQ(bad.status, 1) << c.file;
+    EXPECT_EQ(bad.err,
+              "loancompare: cannot write '" + c.file + "': " + c.reason + "\n");
+  }
+  // No temporary file is left, where the output was to be or beside it.
+  for (const auto& e : std::filesystem::directory_iterator(locked)) {
+    EXPECT_EQ(e.path().filename(), "old.csv") << "left behind: " << e.path();
+  }
+  for (const auto& e : std::filesystem::directory_iterator(dir.path)) {
+    EXPECT_EQ(e.path().filename(), "locked") << "left behind: " << e.path();
+  }
+  // Standard output on a full device.
+  program_options full;
+  full.output_path = "/dev/full";
+  program_run on_full = run_with(with(example_options, {"-C"}), full);
+  EXPECT_EQ(on_full.status, 1);
+  EXPECT_EQ(on_full.err,
+            "loancompare: cannot write standard output: No space left on "
+            "device\n");
+}
+
+// A file written anew gets the permissions the umask gives, and replaces
+// the one before whole.
+TEST(CommandLine, AFileIsReplacedWhole) {
+  temp_dir dir;
+  std::string file = dir.file("table.csv");
+  write_file(file, "an older table\n");
+  program_run run = run_with(with(example_options, {"-C" + file}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::optional<std::string> bytes = read_file(file);
+  ASSERT_TRUE(bytes.has_value());
+  EXPECT_EQ(bytes->rfind("month,year,", 0), 0u);
+  struct stat st;
+  ASSERT_EQ(stat(file.c_str(), &st), 0);
+  mode_t mask = umask(022);
+  umask(mask);
+  EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
+}
+
+}  // namespace
