@@ -43,6 +43,11 @@ for file in ./usr/bin/loancompare ./usr/share/man/man1/loancompare.1.gz \
     ./usr/share/doc/loancompare/copyright; do
   grep -q " $file\$" <<<"$contents" || { echo "missing $file"; echo "$contents"; exit 1; }
 done
+# The documentation is what a user reads; the development notes stay in
+# the source tree.
+docs=$(sed -n 's|.* \./usr/share/doc/loancompare/\(.\)|\1|p' <<<"$contents" | LC_ALL=C sort | tr '\n' ' ')
+[ "$docs" = "README.md.gz changelog.gz copyright " ] ||
+  { echo "the package's documentation is: $docs"; exit 1; }
 info=$(dpkg-deb -I "$deb")
 for field in "Package: loancompare" "Version: $version" \
     "Recommends: cups-client" "Depends: .*libc6" "Depends: .*libtinfo6" \
