@@ -220,11 +220,20 @@ struct axis {
   double hi() const { return static_cast<double>(last) * step; }
 };
 
-// The smallest step of 1, 2 or 5 times a power of ten that divides `lo`
-// to `hi` (lo < hi, both finite) into at most `most` intervals, and the
-// ticks from the multiple of it at or below `lo` to the one at or above
-// `hi`.
+// The ticks of `a` from the multiple of its step at or below `lo` to the
+// one at or above `hi`.
+void cover(axis& a, double lo, double hi) {
+  a.step = a.m * power_of_ten(a.e);
+  a.first = static_cast<long long>(std::floor(snapped(lo / a.step)));
+  a.last = static_cast<long long>(std::ceil(snapped(hi / a.step)));
+}
+
+// The smallest step of 1, 2 or 5 times a power of ten whose ticks from
+// a multiple at or below `lo` to one at or above `hi` (lo < hi, both
+// finite) make at most `most` intervals.
 axis round_axis(double lo, double hi, int most) {
+  // No step below (hi - lo) / most can do; start from the least of the
+  // steps at or above it.
   double raw = (hi - lo) / most;
   axis a;
   a.e = decimal_exponent(raw);
@@ -239,11 +248,15 @@ axis round_axis(double lo, double hi, int most) {
   if (a.m == 10) {
     a.m = 1;
     a.e += 1;
-    unit = power_of_ten(a.e);
   }
-  a.step = a.m * unit;
-  a.first = static_cast<long long>(std::floor(snapped(lo / a.step)));
-  a.last = static_cast<long long>(std::ceil(snapped(hi / a.step)));
+  for (cover(a, lo, hi); a.last - a.first > most; cover(a, lo, hi)) {
+    if (a.m == 5) {
+      a.m = 1;
+      a.e += 1;
+    } else {
+      a.m = a.m == 1 ? 2 : 5;
+    }
+  }
   return a;
 }
 
@@ -284,6 +297,7 @@ void add_tick_value(std::string& out, const axis& a, long long k,
   }
   if (n == 0) {
     out += '0';
+    out += t.dollars ? "" : t.suffix;
     return;
   }
   std::string digits;
@@ -757,8 +771,12 @@ std::string chart_svg(const loan_terms& terms,
       drawn);
   add(out, "\"/>\n</g>\n");
 
-  // The rate band: the ARM's steps and the fixed rate.
+  // The rate band: the ARM's steps, and the fixed rate dashed over them.
   add(out, "<g id=\"rate-band\" fill=\"none\" stroke-width=\"2\">\n");
+  add(out,
+      "<path id=\"arm-rate\" " + colour("stroke", L::arm_colour) + " d=\"");
+  add_rate_line(out, months, s, t);
+  add(out, "\"/>\n");
   double fixed_pct = terms.fix_i * 100;
   if (drawable(fixed_pct)) {
     add_line(out, L::plot_left, s.y_rate(fixed_pct), L::plot_right,
@@ -766,10 +784,7 @@ std::string chart_svg(const loan_terms& terms,
              "id=\"fixed-rate\" " + colour("stroke", L::fixed_colour) +
                  " stroke-dasharray=\"8 4\"");
   }
-  add(out,
-      "<path id=\"arm-rate\" " + colour("stroke", L::arm_colour) + " d=\"");
-  add_rate_line(out, months, s, t);
-  add(out, "\"/>\n</g>\n");
+  add(out, "</g>\n");
 
   // The break-even mark and its label, or the label that there is none,
   // in the first corner where it is clear of the curves.
