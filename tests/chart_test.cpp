@@ -509,22 +509,31 @@ label_box box_of(const rendered_chart& c, const std::string& group) {
           y + c.number(rect + "/@height")};
 }
 
-// Checks that no curve runs through the label box `b`: the figures of the
-// months across it lie above or below it.
+// Checks that no curve runs through the label box `b`: across it, pixel
+// by pixel, the curves' straight runs between the months' figures lie
+// above or below it.
 void check_clear_of_curves(const std::vector<month_figures>& months,
                            const read_axis& dollars, const label_box& b,
                            const std::string& what) {
   int n = static_cast<int>(months.size());
-  for (int j = 0; j <= n; ++j) {
-    double x = x_of(j, n);
-    if (x < b.left - 2 || x > b.right + 2) {
-      continue;
+  auto figure = [&](int j, bool arm_loan) {
+    if (j == 0) {
+      return 0.0;
     }
-    for (double v : {j == 0 ? 0.0 : months[j - 1].total_I_arm,
-                     j == 0 ? 0.0 : months[j - 1].total_I_fix}) {
+    const month_figures& f = months[std::min(j, n) - 1];
+    return arm_loan ? f.total_I_arm : f.total_I_fix;
+  };
+  for (double x = std::max(b.left - 2, L::plot_left);
+       x <= std::min(b.right + 2, L::plot_right); x += 1) {
+    double t = (x - L::plot_left) / (L::plot_right - L::plot_left) * n;
+    int j = static_cast<int>(std::floor(t));
+    for (bool arm_loan : {true, false}) {
+      double v = figure(j, arm_loan) +
+                 (figure(j + 1, arm_loan) - figure(j, arm_loan)) * (t - j);
       double y = y_of(v, dollars, L::plot_bottom, L::plot_top);
       EXPECT_TRUE(y < b.top - 1 || y > b.bottom + 1)
-          << what << ": month " << j << " at y " << y << " under the label";
+          << what << ": the " << (arm_loan ? "ARM" : "fixed")
+          << " curve runs under the label at (" << x << ", " << y << ")";
     }
   }
 }
@@ -596,6 +605,19 @@ TEST(Chart, RenderedChartsShowTheFiguresWhereTheyBelong) {
       double y = y_of(v, dollars, L::plot_bottom, L::plot_top);
       EXPECT_GT(png.ink(L::plot_left - 50, y - 5, L::plot_left - 4, y + 5), 8)
           << "label of " << v;
+    }
+
+    // Each year's label stands under its tick, each rate's at its height.
+    for (double v : years.ticks) {
+      double x = L::plot_left + (L::plot_right - L::plot_left) * v / (n / 12.0);
+      EXPECT_GT(png.ink(x - 6, L::rate_bottom + 6, x + 6, L::rate_bottom + 18),
+                4)
+          << "label of year " << v;
+    }
+    for (double v : rates.ticks) {
+      double y = y_of(v, rates, L::rate_bottom, L::rate_top);
+      EXPECT_GT(png.ink(L::plot_left - 30, y - 5, L::plot_left - 4, y + 5), 8)
+          << "label of " << v << "%";
     }
 
     // The curves, at a quarter, half, three quarters and the end of the
@@ -784,11 +806,11 @@ TEST(Chart, FiguresThatAreNoNumberLeaveGaps) {
             "Left out: 52 months whose figures are not finite numbers or are "
             "beyond 1e300 in size.");
   // The scale is the example's, as the other figures set it.
-  EXPECT_EQ(c.texts("dollar-ticks").back(), "$180,000");
   read_axis dollars = axis_of(c, "dollar-ticks");
+  ASSERT_GE(dollars.ticks.size(), 2u);
+  EXPECT_EQ(dollars.hi(), 180000);
   std::string d = c.string_of("//*[@id='arm-curve']/@d");
   EXPECT_EQ(std::count(d.begin(), d.end(), 'M'), 3) << "the ARM's gaps";
-  ASSERT_GE(dollars.ticks.size(), 2u);
   auto at = [&](int j) {
     return std::pair{x_of(j, 360), y_of(months[j - 1].total_I_arm, dollars,
                                         L::plot_bottom, L::plot_top)};
