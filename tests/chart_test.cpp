@@ -738,6 +738,26 @@ TEST(Chart, RenderedChartsShowTheFiguresWhereTheyBelong) {
   }
 }
 
+// The vertices of the path `id`, which the chart writes as moves and lines
+// to "x,y" pairs.
+std::vector<std::pair<double, double>> vertices(const rendered_chart& c,
+                                                const std::string& id) {
+  std::string d = c.string_of("//*[@id='" + id + "']/@d");
+  std::vector<std::pair<double, double>> points;
+  const char* p = d.c_str();
+  const char* end = p + d.size();
+  while (p < end) {
+    EXPECT_TRUE(*p == 'M' || *p == 'L') << id << ": " << *p;
+    double x = 0;
+    double y = 0;
+    p = std::from_chars(p + 1, end, x).ptr;
+    EXPECT_EQ(*p, ',') << id;
+    p = std::from_chars(p + 1, end, y).ptr;
+    points.push_back({x, y});
+  }
+  return points;
+}
+
 // A long term's curves are thinned to at most a couple of thousand
 // vertices, from $0 at year 0 to the term's end, with the break-even month
 // and the one before it drawn exactly; the file stays small.
@@ -752,19 +772,7 @@ TEST(Chart, LongTermIsThinnedKeepingTheBreakEven) {
   int n = terms.length;
   for (const char* id : {"arm-curve", "fixed-curve"}) {
     SCOPED_TRACE(id);
-    std::string d = c.string_of(std::string("//*[@id='") + id + "']/@d");
-    std::vector<std::pair<double, double>> points;
-    const char* p = d.data();
-    const char* end = d.data() + d.size();
-    while (p < end) {
-      EXPECT_TRUE(*p == 'M' || *p == 'L') << *p;
-      double x = 0;
-      double y = 0;
-      p = std::from_chars(p + 1, end, x).ptr;
-      EXPECT_EQ(*p, ',');
-      p = std::from_chars(p + 1, end, y).ptr;
-      points.push_back({x, y});
-    }
+    std::vector<std::pair<double, double>> points = vertices(c, id);
     EXPECT_GT(points.size(), 1000u);
     EXPECT_LE(points.size(), 1510u);
     ASSERT_FALSE(points.empty());
@@ -783,6 +791,31 @@ TEST(Chart, LongTermIsThinnedKeepingTheBreakEven) {
       }
       EXPECT_TRUE(found) << "month " << j;
     }
+  }
+}
+
+// An ARM that rises a little at every one of a long term's 2731 year
+// starts (by 0.001 points, toward a cap far above) has more steps than a
+// curve has vertices; its rate line is thinned like the curves and still
+// shows the rate where it is: 4.5 % in year 1, 4.5 % + 0.001 % for each
+// year since.
+TEST(Chart, RateRisingEveryYearOfALongTermIsThinned) {
+  temp_dir dir;
+  loan_terms terms = terms_of(90000, .07, .045, .00001, .9, 32767);
+  std::vector<month_figures> months = walk(terms);
+  rendered_chart c = render(dir, "rising", terms, months);
+  std::vector<std::pair<double, double>> points = vertices(c, "arm-rate");
+  EXPECT_GT(points.size(), 1000u);
+  EXPECT_LE(points.size(), 1510u);
+  read_axis rates = axis_of(c, "rate-ticks");
+  ASSERT_GE(rates.ticks.size(), 2u);
+  int n = terms.length;
+  for (int j : {1, n / 2, n}) {
+    double pct = 4.5 + 0.001 * ((j - 1) / 12);
+    EXPECT_NEAR(months[j - 1].arm_i * 100, pct, 1e-9) << "month " << j;
+    EXPECT_TRUE(c.png.near(
+        x_of(j, n), y_of(pct, rates, L::rate_bottom, L::rate_top), arm, 6, 2))
+        << "ARM rate in month " << j;
   }
 }
 

@@ -169,10 +169,11 @@ std::string term_text(int months) {
   return out;
 }
 
-// A rough width of `text` at `size` in the chart's sans-serif face, enough
-// to keep labels apart.
-double text_width(std::string_view text, double size) {
-  return static_cast<double>(text.size()) * size * 0.58;
+// A rough width of `text` at `size` in the chart's sans-serif face, bold
+// or not, enough to keep labels apart: a little over the face's average
+// character.
+double text_width(std::string_view text, double size, bool bold = false) {
+  return static_cast<double>(text.size()) * size * (bold ? 0.66 : 0.58);
 }
 
 // ----- Scales -----
@@ -357,7 +358,10 @@ struct scale {
   }
 };
 
-// The scales of `months`: what is drawn, and $0.
+// The scales for `months`: across, the term; the dollar axis takes in $0
+// and every figure that is drawn, the percent axis every ARM rate drawn
+// and the fixed rate. Too narrow a range is widened: to a dollar, or half
+// a point each way (a twentieth of the rate for huge rates).
 scale scale_of(const loan_terms& terms,
                const std::vector<month_figures>& months) {
   scale s;
@@ -453,6 +457,7 @@ bool crosses(const segment& s, const box& b) {
   return std::fmax(ya, yc) >= b.top - 2 && std::fmin(ya, yc) <= b.bottom + 2;
 }
 
+// Whether none of the segments `drawn` passes through `b`.
 bool clear_of(const std::vector<segment>& drawn, const box& b) {
   for (const segment& s : drawn) {
     if (crosses(s, b)) {
@@ -844,7 +849,8 @@ std::string chart_svg(const loan_terms& terms,
     head += ')';
     std::string figures =
         "ARM " + money(f.total_I_arm) + " vs fixed " + money(f.total_I_fix);
-    double width = std::fmax(text_width(head, 13), text_width(figures, 12)) + 8;
+    double width =
+        std::fmax(text_width(head, 13, true), text_width(figures, 12)) + 8;
     box b = place_label(width, 38, x);
     add(out, "<g id=\"break-even-label\">\n");
     add_backing(out, b);
@@ -859,7 +865,7 @@ std::string chart_svg(const loan_terms& terms,
         n == 0 ? "No months to draw"
                : "No break-even: the ARM's interest stays at or below the "
                  "fixed loan's for the whole term";
-    box b = place_label(text_width(text, 13) + 8, 22, -1);
+    box b = place_label(text_width(text, 13, true) + 8, 22, -1);
     add(out, "<g id=\"no-break-even-label\">\n");
     add_backing(out, b);
     add_text(out, b.left + 4, b.top + 16,
