@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -817,6 +819,24 @@ TEST(Chart, RateRisingEveryYearOfALongTermIsThinned) {
         x_of(j, n), y_of(pct, rates, L::rate_bottom, L::rate_top), arm, 6, 2))
         << "ARM rate in month " << j;
   }
+}
+
+// The chart is the same whatever locale the program runs in: a German
+// one writes 1234.5 as "1.234,5" through printf and iostreams.
+TEST(Chart, NumbersAreTheSameInEveryLocale) {
+  loan_terms terms = example_terms();
+  std::vector<month_figures> months = walk(terms);
+  std::string in_c = chart_svg(terms, months);
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr)
+      << "the de_DE.UTF-8 locale is not installed (locales-all)";
+  std::locale::global(std::locale("de_DE.UTF-8"));
+  char check[16];
+  std::snprintf(check, sizeof check, "%.1f", 0.5);
+  std::string in_german = chart_svg(terms, months);
+  std::locale::global(std::locale::classic());
+  std::setlocale(LC_ALL, "C");
+  EXPECT_STREQ(check, "0,5") << "the locale took no effect";
+  EXPECT_EQ(in_german, in_c);
 }
 
 // Figures that are no number leave gaps in the curves and are counted;
