@@ -169,10 +169,11 @@ std::string term_text(int months) {
   return out;
 }
 
-// A rough width of `text` at `size` in the chart's sans-serif face, enough
-// to keep labels apart.
-double text_width(std::string_view text, double size) {
-  return static_cast<double>(text.size()) * size * 0.58;
+// A rough width of `text` at `size` in the chart's sans-serif face, bold
+// or not, enough to keep labels apart: a little over the face's average
+// character.
+double text_width(std::string_view text, double size, bool bold = false) {
+  return static_cast<double>(text.size()) * size * (bold ? 0.66 : 0.58);
 }
 
 // ----- Scales -----
@@ -220,11 +221,20 @@ struct axis {
   double hi() const { return static_cast<double>(last) * step; }
 };
 
-// The smallest step of 1, 2 or 5 times a power of ten that divides `lo`
-// to `hi` (lo < hi, both finite) into at most `most` intervals, and the
-// ticks from the multiple of it at or below `lo` to the one at or above
-// `hi`.
+// The ticks of `a` from the multiple of its step at or below `lo` to the
+// one at or above `hi`.
+void cover(axis& a, double lo, double hi) {
+  a.step = a.m * power_of_ten(a.e);
+  a.first = static_cast<long long>(std::floor(snapped(lo / a.step)));
+  a.last = static_cast<long long>(std::ceil(snapped(hi / a.step)));
+}
+
+// The smallest step of 1, 2 or 5 times a power of ten whose ticks from
+// a multiple at or below `lo` to one at or above `hi` (lo < hi, both
+// finite) make at most `most` intervals.
 axis round_axis(double lo, double hi, int most) {
+  // No step below (hi - lo) / most can do; start from the least of the
+  // steps at or above it.
   double raw = (hi - lo) / most;
   axis a;
   a.e = decimal_exponent(raw);
@@ -239,11 +249,15 @@ axis round_axis(double lo, double hi, int most) {
   if (a.m == 10) {
     a.m = 1;
     a.e += 1;
-    unit = power_of_ten(a.e);
   }
-  a.step = a.m * unit;
-  a.first = static_cast<long long>(std::floor(snapped(lo / a.step)));
-  a.last = static_cast<long long>(std::ceil(snapped(hi / a.step)));
+  for (cover(a, lo, hi); a.last - a.first > most; cover(a, lo, hi)) {
+    if (a.m == 5) {
+      a.m = 1;
+      a.e += 1;
+    } else {
+      a.m = a.m == 1 ? 2 : 5;
+    }
+  }
   return a;
 }
 
@@ -284,6 +298,7 @@ void add_tick_value(std::string& out, const axis& a, long long k,
   }
   if (n == 0) {
     out += '0';
+    out += t.dollars ? "" : t.suffix;
     return;
   }
   std::string digits;
@@ -343,7 +358,10 @@ struct scale {
   }
 };
 
-// The scales of `months`: what is drawn, and $0.
+// The scales for `months`: across, the term; the dollar axis takes in $0
+// and every figure that is drawn, the percent axis every ARM rate drawn
+// and the fixed rate. Too narrow a range is widened: to a dollar, or half
+// a point each way (a twentieth of the rate for huge rates).
 scale scale_of(const loan_terms& terms,
                const std::vector<month_figures>& months) {
   scale s;
@@ -439,6 +457,7 @@ bool crosses(const segment& s, const box& b) {
   return std::fmax(ya, yc) >= b.top - 2 && std::fmin(ya, yc) <= b.bottom + 2;
 }
 
+// Whether none of the segments `drawn` passes through `b`.
 bool clear_of(const std::vector<segment>& drawn, const box& b) {
   for (const segment& s : drawn) {
     if (crosses(s, b)) {
@@ -757,8 +776,12 @@ std::string chart_svg(const loan_terms& terms,
       drawn);
   add(out, "\"/>\n</g>\n");
 
-  // The rate band: the ARM's steps and the fixed rate.
+  // The rate band: the ARM's steps, and the fixed rate dashed over them.
   add(out, "<g id=\"rate-band\" fill=\"none\" stroke-width=\"2\">\n");
+  add(out,
+      "<path id=\"arm-rate\" " + colour("stroke", L::arm_colour) + " d=\"");
+  add_rate_line(out, months, s, t);
+  add(out, "\"/>\n");
   double fixed_pct = terms.fix_i * 100;
   if (drawable(fixed_pct)) {
     add_line(out, L::plot_left, s.y_rate(fixed_pct), L::plot_right,
@@ -766,10 +789,7 @@ std::string chart_svg(const loan_terms& terms,
              "id=\"fixed-rate\" " + colour("stroke", L::fixed_colour) +
                  " stroke-dasharray=\"8 4\"");
   }
-  add(out,
-      "<path id=\"arm-rate\" " + colour("stroke", L::arm_colour) + " d=\"");
-  add_rate_line(out, months, s, t);
-  add(out, "\"/>\n</g>\n");
+  add(out, "</g>\n");
 
   // The break-even mark and its label, or the label that there is none,
   // in the first corner where it is clear of the curves.
@@ -829,7 +849,8 @@ std::string chart_svg(const loan_terms& terms,
     head += ')';
     std::string figures =
         "ARM " + money(f.total_I_arm) + " vs fixed " + money(f.total_I_fix);
-    double width = std::fmax(text_width(head, 13), text_width(figures, 12)) + 8;
+    double width =
+        std::fmax(text_width(head, 13, true), text_width(figures, 12)) + 8;
     box b = place_label(width, 38, x);
     add(out, "<g id=\"break-even-label\">\n");
     add_backing(out, b);
@@ -844,7 +865,7 @@ std::string chart_svg(const loan_terms& terms,
         n == 0 ? "No months to draw"
                : "No break-even: the ARM's interest stays at or below the "
                  "fixed loan's for the whole term";
-    box b = place_label(text_width(text, 13) + 8, 22, -1);
+    box b = place_label(text_width(text, 13, true) + 8, 22, -1);
     add(out, "<g id=\"no-break-even-label\">\n");
     add_backing(out, b);
     add_text(out, b.left + 4, b.top + 16,

@@ -51,18 +51,22 @@ int break_even_month(const std::vector<month_figures>& months);
 // in UTF-8. `months` holds months 1, 2, ... n of the pass in order, as
 // compute_month gives them; n is normally `terms.length`, and the term's
 // end at the right is month n. Element ids name the parts: "title",
-// "subtitle", "legend", "arm-curve", "fixed-curve", "year-ticks",
-// "dollar-ticks", "rate-ticks" (each a group of text labels, lowest
-// first), "rate-band", "arm-rate", "fixed-rate", "break-even-mark",
-// "break-even-label", "no-break-even" and "left-out".
+// "subtitle" (the terms), "legend", "arm-curve", "fixed-curve" (paths of
+// "M x,y" and "L x,y"), "year-ticks", "dollar-ticks", "rate-ticks" (each a
+// group of text labels, lowest first), "rate-band", "arm-rate",
+// "fixed-rate", "break-even-mark", "break-even-label" (a backing rect,
+// "break-even-text" and "break-even-figures"), "no-break-even-label" (a
+// backing rect and "no-break-even") and "left-out".
 //
 // The tick steps are the smallest of 1, 2 or 5 times a power of ten that
 // give at most 10 intervals (dollars, years) or 4 (the rate band's
-// percent). The dollar axis takes in $0 and every drawn figure and runs
-// from a multiple of its step to a multiple of its step; the year axis has
-// its ticks at the multiples of its step within the term; the percent axis
-// takes in every ARM rate and the fixed rate. Numbers are written the same
-// in every locale.
+// percent). The dollar axis takes in $0 and every drawn figure (one within
+// rounding of a tick counts as on it) and runs from a multiple of its step
+// to a multiple of its step; the year axis has its ticks at the multiples
+// of its step within the term; the percent axis takes in every ARM rate
+// and the fixed rate. Dollar labels are "$180,000", from a million on
+// "$25M", "$1.5B", "$2T", and from 1e15 on "$2.5e253". Numbers are written
+// the same in every locale and on every machine.
 //
 // A figure that is not a finite number or is beyond 1e300 in size (absurd
 // terms give such) is left out: the curve has a gap there, the scales
