@@ -329,7 +329,7 @@ void add_tick_value(std::string& out, const axis& a, long long k,
     digits.insert(0, static_cast<size_t>(decimals + 1) - digits.size(), '0');
   }
   if (decimals > 0) {
-    digits.insert(digits.size() - static_cast<size_t>(decimals), ".");
+    digits.insert(digits.end() - decimals, '.');
   }
   out += t.dollars ? grouped(digits) : digits;
   out += t.suffix;
@@ -643,7 +643,7 @@ void add_tick_labels(std::string& out, const char* id, const axis& a,
 
 int break_even_month(const std::vector<month_figures>& months) {
   for (const month_figures& f : months) {
-    if (f.total_I_arm > f.total_I_fix) {
+    if (arm_dearer(f)) {
       return f.j;
     }
   }
