@@ -552,8 +552,12 @@ TEST(CommandLine, ASpoolerThatFailsIsReported) {
     // The other outputs are written all the same.
     EXPECT_NE(run.out.find("Break-even: in month 75"), std::string::npos);
   }
+}
+
+TEST(CommandLine, WithoutASpoolerNothingIsPrinted) {
+  temp_dir dir;
   program_options nowhere;
-  nowhere.env = {"PATH=/nonexistent"};
+  nowhere.env = {"PATH=" + dir.path};
   program_run run = run_with(with(example_options, {"-P"}), nowhere);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "loancompare: cannot start the print spooler lp\n");

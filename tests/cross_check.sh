@@ -46,8 +46,10 @@ test_labels='^(pieces|program|terminal)$'
 # Under qemu-user, posix_spawn's child runs as a plain fork, so a spooler
 # that cannot be started looks started and then exits with status 127: the
 # program then says that the output did not close instead of that it could
-# not get into the printer. Only the emulator does this.
-not_under_qemu='^Printing\.WithoutASpoolerNothingIsPrinted$'
+# not get into the printer (or, from the command line, that lp did not take
+# the printout instead of that it could not be started). Only the emulator
+# does this.
+not_under_qemu='^(Printing|CommandLine)\.WithoutASpoolerNothingIsPrinted$'
 
 # The numbers of the sessions whose digests differ between the files $1
 # and $2, one a line.
@@ -156,7 +158,7 @@ for t in "${targets[@]}"; do
   fi
   summary+=("$t build: $(since "$start")")
   start=$(now)
-  echo "$t: not run under qemu: Printing.WithoutASpoolerNothingIsPrinted (qemu-user cannot report a spooler that fails to start)"
+  echo "$t: not run under qemu: Printing.WithoutASpoolerNothingIsPrinted and CommandLine.WithoutASpoolerNothingIsPrinted (qemu-user cannot report a spooler that fails to start)"
   log="build-$t/cross-check-tests.log"
   if ctest --test-dir "build-$t" -j"$jobs" --output-on-failure \
       -L "$test_labels" -E "$not_under_qemu" >"$log" 2>&1; then
