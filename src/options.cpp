@@ -220,21 +220,17 @@ command_request parse_command_line(int argc, char** argv) {
         }
         break;
       case 'f':
-        good = read_number(value, t.fix_i, problem) &&
-               check_rate(value, t.fix_i, problem);
-        break;
       case 'r':
-        good = read_number(value, t.arm_i_r, problem) &&
-               check_rate(value, t.arm_i_r, problem);
-        break;
       case 's':
-        good = read_number(value, t.jump, problem) &&
-               check_rate(value, t.jump, problem);
+      case 'c': {
+        double& rate = c == 'f'   ? t.fix_i
+                       : c == 'r' ? t.arm_i_r
+                       : c == 's' ? t.jump
+                                  : t.maximum;
+        good = read_number(value, rate, problem) &&
+               check_rate(value, rate, problem);
         break;
-      case 'c':
-        good = read_number(value, t.maximum, problem) &&
-               check_rate(value, t.maximum, problem);
-        break;
+      }
       case 'm':
         good = read_months(value, t.length, problem);
         break;

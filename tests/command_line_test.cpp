@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "command_output.h"
 #include "example_terms.h"
 #include "run_program.h"
 
@@ -33,15 +34,6 @@ program_run run_with(const strings& args, program_options options = {}) {
   options.args = args;
   options.capture_errors = true;
   return run_program(program_input::none(), options);
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 struct bad_case {

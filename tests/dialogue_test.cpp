@@ -7,21 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "command_output.h"
 #include "example_terms.h"
 #include "run_program.h"
 
 namespace {
 
 using namespace std::string_literals;
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 std::string strip_trailing_blanks(const std::string& text) {
   std::string out;

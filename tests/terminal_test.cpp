@@ -17,33 +17,12 @@
 #include <string>
 #include <vector>
 
+#include "command_output.h"
 #include "example_terms.h"
 #include "program_command.h"
 #include "run_program.h"
 
 namespace {
-
-// What tput, reading the terminfo database on its own, sends to clear a
-// terminal of type `term`: its `clear` capability, padding applied, without
-// the scrollback erase that `tput clear` adds by default. `status` is
-// tput's exit status: 3 when the database does not know the type.
-std::string tput_clear(const std::string& term, int* status) {
-  std::string cmd = "tput -x -T '" + term + "' clear 2>/dev/null";
-  std::string bytes;
-  *status = -1;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (p == nullptr) {
-    return bytes;
-  }
-  char buf[256];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) {
-    bytes.append(buf, n);
-  }
-  int ws = pclose(p);
-  *status = WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
-  return bytes;
-}
 
 // The program on the far side of a pseudo-terminal.
 struct terminal_session {

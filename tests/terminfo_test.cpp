@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "command_output.h"
+
 namespace {
 
 TEST(Terminfo, DropsPaddingAndKeepsEverythingElse) {
@@ -33,32 +35,6 @@ TEST(Terminfo, DropsPaddingAndKeepsEverythingElse) {
   for (const auto& c : cases) {
     EXPECT_EQ(without_padding(c.capability), c.sent) << c.capability;
   }
-}
-
-// The output of the shell command `command`, and its exit status (-1 when
-// it could not run or was ended by a signal).
-std::string output_of(const std::string& command, int* status) {
-  std::string bytes;
-  *status = -1;
-  FILE* p = popen(command.c_str(), "r");
-  if (p == nullptr) {
-    return bytes;
-  }
-  char buf[256];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) {
-    bytes.append(buf, n);
-  }
-  int ws = pclose(p);
-  *status = WIFEXITED(ws) ? WEXITSTATUS(ws) : -1;
-  return bytes;
-}
-
-// What ncurses' tput sends to clear a terminal of type `term`, found in
-// the database as TERMINFO now has it: the `clear` capability, padding
-// applied, without the scrollback erase that `tput clear` adds by default.
-std::string tput_clear(const std::string& term, int* status) {
-  return output_of("tput -x -T '" + term + "' clear 2>/dev/null", status);
 }
 
 // A byte above 127 is an ordinary byte: vt220-8bit (from ncurses-term)
