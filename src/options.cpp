@@ -270,7 +270,8 @@ command_request parse_command_line(int argc, char** argv) {
   if (!missing.empty()) {
     return usage_error("missing " + missing);
   }
-  if (given['d'] && (!req.printout.wanted || !req.printout.file.empty())) {
+  if (!req.destination.empty() &&
+      (!req.printout.wanted || !req.printout.file.empty())) {
     return usage_error("--destination needs --printout without a FILE");
   }
   if (!req.summary.wanted && !req.csv.wanted && !req.chart.wanted &&
