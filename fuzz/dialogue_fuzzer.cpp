@@ -6,6 +6,7 @@
 #include <string>
 
 #include "comparison/loan_terms.h"
+#include "reports/terms_entry.h"
 #include "console/console.h"
 #include "dialogue.h"
 
