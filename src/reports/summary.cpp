@@ -125,10 +125,12 @@ std::string summary_text(const loan_terms& terms, const summary_notes& notes) {
   heading.append(static_cast<size_t>(label_width) - heading.size(), ' ');
   text += "\n" + heading + std::string(width - 5, ' ') + "Fixed" +
           std::string(width + 1 - 3, ' ') + "ARM\n";
-  text += line("Total interest", figure(last.total_I_fix, 2, width) +
-                                     figure(last.total_I_arm, 2, width + 1));
+  // The ARM's column stands a blank clear of the fixed loan's, however
+  // wide a figure.
+  text += line("Total interest", figure(last.total_I_fix, 2, width) + " " +
+                                     figure(last.total_I_arm, 2, width));
   text += line("Total paid",
-               figure(paid_fix, 2, width) + figure(paid_arm, 2, width + 1));
+               figure(paid_fix, 2, width) + " " + figure(paid_arm, 2, width));
 
   text += "\n";
   if (notes.has_break_even) {
