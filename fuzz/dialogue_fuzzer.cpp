@@ -6,9 +6,9 @@
 #include <string>
 
 #include "comparison/loan_terms.h"
-#include "reports/terms_entry.h"
 #include "console/console.h"
 #include "dialogue.h"
+#include "reports/terms_entry.h"
 
 namespace {
 

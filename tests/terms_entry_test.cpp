@@ -1,11 +1,12 @@
 // The six questions and what the answers leave in the loan terms.
+#include "reports/terms_entry.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "example_terms.h"
 #include "in_memory.h"
-#include "reports/terms_entry.h"
 
 namespace {
 
