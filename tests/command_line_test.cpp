@@ -567,11 +567,17 @@ TEST(CommandLine, OutputsThatCannotBeWritten) {
   chmod(locked.c_str(), 0555);
   chmod(dir.path.c_str(), 0755);
   // As root no permission stops a write, so the program then runs as the
-  // unprivileged user nobody.
+  // unprivileged user nobody: a copy of it, which nobody may run wherever
+  // the build tree stands.
   program_options options;
+  temp_dir bin;
   if (geteuid() == 0) {
     options.wrapper = {"setpriv", "--reuid=nobody", "--regid=nogroup",
                        "--clear-groups"};
+    options.program = bin.file("loancompare");
+    std::filesystem::copy_file(built_program(), options.program);
+    chmod(bin.path.c_str(), 0755);
+    chmod(options.program.c_str(), 0755);
   }
   std::string csv = locked + "/old.csv";
   program_run run = run_with(

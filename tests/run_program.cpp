@@ -56,9 +56,20 @@ std::vector<std::string> environment(const std::vector<std::string>& extra) {
 std::vector<std::string> command_line(const program_options& options) {
   std::vector<std::string> words = options.wrapper;
   words.insert(words.end(), {LOANCOMPARE_COMMAND});
+  if (!options.program.empty()) {
+    words.back() = options.program;
+  }
   words.insert(words.end(), options.args.begin(), options.args.end());
   return words;
 }
+
+}  // namespace
+
+std::string built_program() {
+  return std::vector<std::string>{LOANCOMPARE_COMMAND}.back();
+}
+
+namespace {
 
 // Pointers to `words` for exec, ending in a null pointer.
 std::vector<char*> exec_list(std::vector<std::string>& words) {

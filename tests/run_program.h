@@ -48,6 +48,8 @@ struct program_options {
   std::vector<std::string> args;  // command-line arguments after the command
   // Words before the command, a program that starts it: setpriv, say.
   std::vector<std::string> wrapper;
+  // A copy of the built program to run in its place, when set.
+  std::string program;
   // Standard output goes to this file, opened for writing, instead of
   // being captured in `out`.
   std::string output_path;
@@ -59,6 +61,10 @@ struct program_options {
   bool sigchld_ignored = false;  // starts with SIGCHLD ignored, as a parent
                                  // that ignores it leaves it
 };
+
+// The built program's own path (the last word of the command that starts
+// it).
+std::string built_program();
 
 // Runs the loancompare executable with `input` on standard input, and
 // waits for it to end. The limit on open files and the ignored SIGCHLD are
