@@ -109,10 +109,7 @@ int run_command_line(const command_request& req) {
       g.months.push_back(f);
     }
     if (req.printout.wanted) {
-      if (f.year_begins) {
-        printer_year_header(terms, f, prn);
-      }
-      printer_row(f, prn);
+      printer_month(terms, f, prn);
     }
   }
   if (req.printout.wanted) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "reports/figure_text.h"
+
 namespace {
 
 namespace L = chart_layout;
@@ -146,27 +148,6 @@ std::string percent(double rate) {
   }
   std::string out(text, r.ptr);
   return out == "-0" ? "0" : out;
-}
-
-// The term in months, with years and months after it from a year on:
-// "360 months (30 years)", "13 months (1 year 1 month)", "1 month".
-std::string term_text(int months) {
-  auto count = [](int n, const char* one, const char* many) {
-    std::string s;
-    add_whole(s, n);
-    s += ' ';
-    s += n == 1 ? one : many;
-    return s;
-  };
-  std::string out = count(months, "month", "months");
-  if (months >= 12) {
-    out += " (" + count(months / 12, "year", "years");
-    if (months % 12 != 0) {
-      out += ' ' + count(months % 12, "month", "months");
-    }
-    out += ')';
-  }
-  return out;
 }
 
 // A rough width of `text` at `size` in the chart's sans-serif face, bold

@@ -49,6 +49,24 @@ void add_fixed(report_text& out, double x, int decimals, int width,
   add_padded(out, text, static_cast<size_t>(r.ptr - text), width, side);
 }
 
+std::string term_text(int months) {
+  auto count = [](int n, const char* one, const char* many) {
+    report_text t;
+    add_whole(t, n);
+    add_text(t, n == 1 ? one : many);
+    return std::string(t.c_str());
+  };
+  std::string out = count(months, " month", " months");
+  if (months >= 12) {
+    out += " (" + count(months / 12, " year", " years");
+    if (months % 12 != 0) {
+      out += ' ' + count(months % 12, " month", " months");
+    }
+    out += ')';
+  }
+  return out;
+}
+
 void add_whole(report_text& out, int n, int width) {
   char text[16];
   std::to_chars_result r = std::to_chars(text, text + sizeof text, n);

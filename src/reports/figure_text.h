@@ -4,6 +4,7 @@
 #define LOANCOMPARE_REPORTS_FIGURE_TEXT_H_
 
 #include <cstddef>
+#include <string>
 
 // Which side of its field a figure stands on when it is shorter.
 enum class align { left, right };
@@ -31,5 +32,9 @@ void add_fixed(report_text& out, double x, int decimals, int width = 0,
 // Appends the whole number `n`, right-aligned in at least `width`
 // characters ("%3d").
 void add_whole(report_text& out, int n, int width = 0);
+
+// The term in months, with years and months after it from a year on:
+// "360 months (30 years)", "13 months (1 year 1 month)", "1 month".
+std::string term_text(int months);
 
 #endif  // LOANCOMPARE_REPORTS_FIGURE_TEXT_H_

@@ -19,6 +19,11 @@ void printer_year_header(const loan_terms& terms, const month_figures& f,
 // The row of month `f`: its number within the year and both interest totals.
 void printer_row(const month_figures& f, report_stream& prn);
 
+// What month `f` writes: the year header where a year begins, then the
+// row.
+void printer_month(const loan_terms& terms, const month_figures& f,
+                   report_stream& prn);
+
 // Walks a pass from `st`'s start over months 1 to `leng`, writing a year
 // header at every year start and a row for every month to `prn`.
 void printer_pass(const loan_terms& terms, run_state& st, report_stream& prn);

@@ -40,25 +40,6 @@ std::string month_in_term(const month_figures& f) {
          whole(f.month_of_year) + ")";
 }
 
-// "360 months (30 years)", "30 months (2 years 6 months)".
-std::string term_text(int months) {
-  std::string text = whole(months) + (months == 1 ? " month" : " months");
-  int years = months / 12;
-  int rest = months % 12;
-  if (years == 0) {
-    return text;
-  }
-  text += " (";
-  text += whole(years);
-  text += years == 1 ? " year" : " years";
-  if (rest != 0) {
-    text += ' ';
-    text += whole(rest);
-    text += rest == 1 ? " month" : " months";
-  }
-  return text + ")";
-}
-
 std::string percent(double rate) {
   return figure(rate * 100, 4) + " %";
 }
@@ -66,11 +47,10 @@ std::string percent(double rate) {
 }  // namespace
 
 void note_month(summary_notes& notes, const month_figures& f) {
-  if (notes.months == 0) {
+  if (notes.first.j == 0) {
     notes.first = f;
     notes.highest = f;
   }
-  ++notes.months;
   notes.last = f;
   if (f.rose) {
     notes.rises.push_back(f);

@@ -11,8 +11,7 @@
 
 // What the summary keeps of a pass, gathered month by month.
 struct summary_notes {
-  int months = 0;                    // months noted
-  month_figures first;               // month 1
+  month_figures first;               // month 1; j is 0 before it is noted
   month_figures last;                // the latest month noted
   std::vector<month_figures> rises;  // every month in which the ARM rose
   month_figures highest;             // where the highest ARM payment begins
