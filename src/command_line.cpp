@@ -99,7 +99,7 @@ int run_command_line(const command_request& req) {
   if (req.csv.wanted) {
     csv_header(g.csv);
   }
-  for (int month = 1; month <= st.leng; ++month) {
+  for (int month = 1; month <= terms.length; ++month) {
     month_figures f = compute_month(terms, st, month);
     note_month(g.notes, f);
     if (req.csv.wanted) {

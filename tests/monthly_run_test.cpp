@@ -122,10 +122,7 @@ TEST(MonthlyRun, EveryPassStartsAfresh) {
       EXPECT_EQ(st.month_arm, st.month_arm_p) << length;
       EXPECT_EQ(st.adder, 0.0) << length;
       EXPECT_EQ(st.p, 0) << length;
-      EXPECT_EQ(st.c, 1) << length;
-      EXPECT_EQ(st.w, 0) << length;
       EXPECT_EQ(st.i, 0) << length;
-      EXPECT_EQ(st.leng, length);
       for (int m = 1; m <= length; ++m) {
         month_figures f = compute_month(t, st, m);
         EXPECT_EQ(f.j, m);

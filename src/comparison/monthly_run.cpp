@@ -3,6 +3,7 @@
 
 #include "comparison/adjustment.h"
 #include "comparison/annuity.h"
+#include "comparison/arm_schedule.h"
 #include "comparison/payments.h"
 
 namespace {
@@ -24,20 +25,17 @@ void start_pass(const loan_terms& terms, run_state& st) {
   st.adder = 0.0;
   st.i = 0;
   st.p = 0;
-  st.c = 1;
-  st.w = 0;
-  st.leng = terms.length;
   st.arm_i = terms.arm_i_r;
   st.month_arm = st.month_arm_p;
 }
 
 void fixed_interest_to_date(const loan_terms& terms, run_state& st) {
   st.total_I_fix = to_double(
-      interest_paid(terms.fix_i, st.leng, st.j, st.month, st.fix_powers));
+      interest_paid(terms.fix_i, terms.length, st.j, st.month, st.fix_powers));
 }
 
 void arm_interest_to_date(const loan_terms& terms, run_state& st) {
-  int months = terms.length - 12 * st.p;
+  int months = terms.length - months_before_plan(arm_schedule_of(terms), st.p);
   st.total_I_arm = to_double(
       interest_paid(st.arm_i, months, st.i, st.month_arm, st.arm_powers) +
       st.adder);
@@ -45,20 +43,15 @@ void arm_interest_to_date(const loan_terms& terms, run_state& st) {
 
 month_figures compute_month(const loan_terms& terms, run_state& st, int j) {
   st.j = static_cast<int16_t>(j);
+  month_figures f;
   fixed_interest_to_date(terms, st);
-  bool rose = annual_adjustment(terms, st);
-  // `w` counts the years completed before the next month.
-  if (j % 12 == 0) {
-    st.w = static_cast<int16_t>(st.w + 1);
-  }
+  f.rose = adjust_arm(terms, st);
   st.i = static_cast<int16_t>(st.i + 1);
   arm_interest_to_date(terms, st);
-  month_figures f;
   f.j = st.j;
   f.year = static_cast<int16_t>((j - 1) / 12 + 1);
   f.month_of_year = static_cast<int16_t>((j - 1) % 12 + 1);
   f.year_begins = f.month_of_year == 1;
-  f.rose = rose;
   f.arm_i = st.arm_i;
   f.month_arm = st.month_arm;
   f.month = st.month;

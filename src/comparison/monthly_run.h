@@ -37,13 +37,13 @@ inline bool arm_dearer(const month_figures& f) {
 void start_pass(const loan_terms& terms, run_state& st);
 
 // The arithmetic of month `j`, the month after the one before in this pass
-// (months run 1, 2, ... `leng`): the fixed loan's interest to date, the
-// annual adjustment, and the ARM's interest to date. Leaves them in `st` and
+// (months run 1, 2, ... `length`): the fixed loan's interest to date, the
+// ARM's adjustment, and the ARM's interest to date. Leaves them in `st` and
 // returns the month's figures.
 month_figures compute_month(const loan_terms& terms, run_state& st, int j);
 
-// Sets `total_I_fix` to the fixed-loan interest paid in months 1 to `j`:
-// the payments made less the principal they repaid, in closed form.
+// Sets `total_I_fix` to the fixed-loan interest paid in months 1 to `j`, the
+// payments made less the principal they repaid, in closed form.
 void fixed_interest_to_date(const loan_terms& terms, run_state& st);
 
 // Sets `total_I_arm` to the ARM interest paid in months 1 to `j`: what was

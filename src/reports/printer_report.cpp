@@ -53,7 +53,7 @@ void printer_month(const loan_terms& terms, const month_figures& f,
 }
 
 void printer_pass(const loan_terms& terms, run_state& st, report_stream& prn) {
-  for (int month = 1; month <= st.leng; ++month) {
+  for (int month = 1; month <= terms.length; ++month) {
     printer_month(terms, compute_month(terms, st, month), prn);
   }
 }

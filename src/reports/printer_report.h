@@ -24,7 +24,7 @@ void printer_row(const month_figures& f, report_stream& prn);
 void printer_month(const loan_terms& terms, const month_figures& f,
                    report_stream& prn);
 
-// Walks a pass from `st`'s start over months 1 to `leng`, writing a year
+// Walks a pass from `st`'s start over months 1 to `length`, writing a year
 // header at every year start and a row for every month to `prn`.
 void printer_pass(const loan_terms& terms, run_state& st, report_stream& prn);
 

@@ -32,7 +32,7 @@ void screen_row(const month_figures& f, screen& scr);
 // reply clears the screen for the next page and returns true.
 bool paging_step(prompt_replies& replies, console& con);
 
-// Walks a pass from `st`'s start over months 1 to `leng`, a year per screen
+// Walks a pass from `st`'s start over months 1 to `length`, a year per screen
 // page with a paging prompt between pages. Returns false when the user ends
 // the program at a paging prompt.
 bool screen_pass(const loan_terms& terms, run_state& st,
