@@ -10,7 +10,7 @@
 // checks none of them, and a field whose answer could not be read keeps its
 // start value. The dialogue never sets the others, whose start values give
 // the ARM the dialogue describes: a rise at most once a year from month 13
-// on, every one limited by `jump`.
+// on, every one limited by `jump`, and no up-front costs.
 struct loan_terms {
   double loan = 0.0;     // amount borrowed, in dollars
   double fix_i = 0.0;    // yearly rate of the fixed-rate loan
@@ -24,6 +24,8 @@ struct loan_terms {
   int16_t interval = 12;
   // Largest rise at the first adjustment; `jump` when not given.
   std::optional<double> first_jump = std::nullopt;
+  double fix_costs = 0.0;  // points and fees paid at the start, fixed loan
+  double arm_costs = 0.0;  // points and fees paid at the start, ARM
 };
 
 #endif  // LOANCOMPARE_COMPARISON_LOAN_TERMS_H_
