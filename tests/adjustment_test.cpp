@@ -67,7 +67,7 @@ TEST(AnnualAdjustment, RisesAndReamortisesAsPlanned) {
 TEST(AnnualAdjustment, FirstRiseFreezesYearOneInterest) {
   run_state st = after_month(example_terms(), 12);
   st.j = 13;
-  adjust_arm(example_terms(), st);
+  adjust_arm(example_terms(), arm_schedule_of(example_terms()), st);
   EXPECT_EQ(st.p, 1);
   EXPECT_EQ(fixed(st.out_prin), "88548.10");
   EXPECT_EQ(st.arm_i, 0.055);
@@ -94,7 +94,7 @@ TEST(AnnualAdjustment, PartialRiseNeedsARemainderAboveThreshold) {
     st.arm_i = t.arm_i_r;
     st.month_arm = 456.0;
     st.j = 13;
-    EXPECT_EQ(adjust_arm(t, st), c.rises) << c.last_jump;
+    EXPECT_EQ(adjust_arm(t, arm_schedule_of(t), st), c.rises) << c.last_jump;
     EXPECT_EQ(st.p, c.rises ? 1 : 0) << c.last_jump;
     EXPECT_EQ(st.arm_i != t.arm_i_r, c.rises) << c.last_jump;
   }
@@ -106,7 +106,7 @@ TEST(AnnualAdjustment, NothingHappensOutsideAYearStart) {
   run_state before = st;
   for (int16_t j : {1, 12, 14, 24}) {
     st.j = j;
-    EXPECT_FALSE(adjust_arm(t, st)) << j;
+    EXPECT_FALSE(adjust_arm(t, arm_schedule_of(t), st)) << j;
     EXPECT_EQ(st.arm_i, before.arm_i) << j;
     EXPECT_EQ(st.month_arm, before.month_arm) << j;
     EXPECT_EQ(st.p, before.p) << j;

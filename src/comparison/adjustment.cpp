@@ -2,7 +2,6 @@
 #include "comparison/adjustment.h"
 
 #include "comparison/annuity.h"
-#include "comparison/arm_schedule.h"
 
 namespace {
 
@@ -22,8 +21,7 @@ void rise(const loan_terms& terms, const arm_schedule& s, run_state& st,
 
 }  // namespace
 
-bool adjust_arm(const loan_terms& terms, run_state& st) {
-  arm_schedule s = arm_schedule_of(terms);
+bool adjust_arm(const loan_terms& terms, const arm_schedule& s, run_state& st) {
   int k = adjustment_in(s, st.j);
   if (k == 0) {
     return false;

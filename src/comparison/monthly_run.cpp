@@ -29,6 +29,26 @@ double owed(const after_payments& a, int months_left) {
   return months_left > 0 ? to_double(a.balance) : 0.0;
 }
 
+// The fixed loan's figures of month `st.j`: sets `total_I_fix` and
+// returns the balance owed.
+double fixed_to_date(const loan_terms& terms, run_state& st) {
+  after_payments a =
+      level_payments(terms.fix_i, terms.length, st.j, st.month, st.fix_powers);
+  st.total_I_fix = to_double(a.interest);
+  return owed(a, terms.length - st.j);
+}
+
+// The ARM's figures of month `st.j` on schedule `s`: sets `total_I_arm` and
+// returns the balance owed.
+double arm_to_date(const loan_terms& terms, const arm_schedule& s,
+                   run_state& st) {
+  int months = terms.length - months_before_plan(s, st.p);
+  after_payments a =
+      level_payments(st.arm_i, months, st.i, st.month_arm, st.arm_powers);
+  st.total_I_arm = to_double(a.interest + st.adder);
+  return owed(a, months - st.i);
+}
+
 }  // namespace
 
 void start_pass(const loan_terms& terms, run_state& st) {
@@ -42,27 +62,21 @@ void start_pass(const loan_terms& terms, run_state& st) {
 }
 
 double fixed_interest_to_date(const loan_terms& terms, run_state& st) {
-  after_payments a =
-      level_payments(terms.fix_i, terms.length, st.j, st.month, st.fix_powers);
-  st.total_I_fix = to_double(a.interest);
-  return owed(a, terms.length - st.j);
+  return fixed_to_date(terms, st);
 }
 
 double arm_interest_to_date(const loan_terms& terms, run_state& st) {
-  int months = terms.length - months_before_plan(arm_schedule_of(terms), st.p);
-  after_payments a =
-      level_payments(st.arm_i, months, st.i, st.month_arm, st.arm_powers);
-  st.total_I_arm = to_double(a.interest + st.adder);
-  return owed(a, months - st.i);
+  return arm_to_date(terms, arm_schedule_of(terms), st);
 }
 
 month_figures compute_month(const loan_terms& terms, run_state& st, int j) {
   st.j = static_cast<int16_t>(j);
+  arm_schedule s = arm_schedule_of(terms);
   month_figures f;
-  f.balance_fix = fixed_interest_to_date(terms, st);
-  f.rose = adjust_arm(terms, st);
+  f.balance_fix = fixed_to_date(terms, st);
+  f.rose = adjust_arm(terms, s, st);
   st.i = static_cast<int16_t>(st.i + 1);
-  f.balance_arm = arm_interest_to_date(terms, st);
+  f.balance_arm = arm_to_date(terms, s, st);
   f.j = st.j;
   f.year = static_cast<int16_t>((j - 1) / 12 + 1);
   f.month_of_year = static_cast<int16_t>((j - 1) % 12 + 1);
