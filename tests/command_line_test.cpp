@@ -460,10 +460,10 @@ TEST(CommandLine, CsvToStandardOutputInAnyLocale) {
   german.env = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
   program_run dashed = run_with(with(example_options, {"-C-"}), german);
   EXPECT_EQ(dashed.out, plain.out);
-  // With the summary too, the summary comes first.
+  // Beside the summary the two would run together: a usage error.
   program_run both = run_with(with(example_options, {"-S", "-C"}));
-  program_run summary = run_with(example_options);
-  EXPECT_EQ(both.out, summary.out + plain.out);
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.out, "");
 }
 
 // The printout to a file is the very job that answering P sends.
