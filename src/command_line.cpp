@@ -97,8 +97,7 @@ std::string same_file_named(const command_request& req) {
                " both write to standard output";
       }
       return std::string(all[i].option) + " " + quoted(all[i].path) + " and " +
-             all[j].option + " " + quoted(all[j].path) +
-             " name the same file";
+             all[j].option + " " + quoted(all[j].path) + " name the same file";
     }
   }
   return "";

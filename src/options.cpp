@@ -299,9 +299,13 @@ command_request parse_command_line(int argc, char** argv) {
       // getopt takes an optional argument only when it is joined on.
       bool long_form = std::strncmp(output_word, "--", 2) == 0;
       std::string form =
-          long_form ? std::string(output_word[2] == 'c' ? "--csv=" : "--printout=")
-                    : std::string(output_word[std::strlen(output_word) - 1] == 'C' ? "-C" : "-P");
-      line += " (an output's FILE is written " + visible(form + args[optind]) + ")";
+          long_form
+              ? std::string(output_word[2] == 'c' ? "--csv=" : "--printout=")
+              : std::string(output_word[std::strlen(output_word) - 1] == 'C'
+                                ? "-C"
+                                : "-P");
+      line +=
+          " (an output's FILE is written " + visible(form + args[optind]) + ")";
     }
     return usage_error(line);
   }

@@ -26,8 +26,9 @@ program_run run_with(const strings& args, program_options options = {}) {
 TEST(OptionForms, TheDocumentedFormsWork) {
   temp_dir dir;
   const std::string f = dir.file("out");
-  const strings terms = {"--amount=90000", "--fixed-rate", ".07", "-r.045",
-                         "-s", ".01", "--cap", ".095", "--mo=360"};
+  const strings terms = {"--amount=90000", "--fixed-rate", ".07",
+                         "-r.045",         "-s",           ".01",
+                         "--cap",          ".095",         "--mo=360"};
   auto written = [&](const strings& output) {
     std::remove(f.c_str());
     strings args = terms;
@@ -56,7 +57,7 @@ TEST(OptionForms, TheDocumentedFormsWork) {
 // An optional FILE is taken only when joined on; a FILE after a blank is
 // an unexpected argument, and the message shows the form that works.
 TEST(OptionForms, AFileAfterABlankShowsTheJoinedForm) {
-  const strings terms = {"-a", "90000", "-f", ".07", "-r", ".045",
+  const strings terms = {"-a", "90000", "-f", ".07",  "-r", ".045",
                          "-s", ".01",   "-c", ".095", "-m", "360"};
   const struct {
     strings args;
@@ -96,7 +97,7 @@ TEST(OptionForms, AFileAfterABlankShowsTheJoinedForm) {
 // escapes, never sent raw to a terminal.
 TEST(OptionForms, ControlCharactersInMessagesAreShownVisibly) {
   temp_dir dir;
-  const strings terms = {"-a", "90000", "-f", ".07", "-r", ".045",
+  const strings terms = {"-a", "90000", "-f", ".07",  "-r", ".045",
                          "-s", ".01",   "-c", ".095", "-m", "360"};
   auto with_terms = [&](const strings& more) {
     strings args = terms;
@@ -109,7 +110,8 @@ TEST(OptionForms, ControlCharactersInMessagesAreShownVisibly) {
     std::string message;  // the first line
   } cases[] = {
       {{"-a", "9\033[2J"}, 2, "--amount '9\\033[2J' is not a number"},
-      {{"--fixed-rate=\x7f\t.07"}, 2,
+      {{"--fixed-rate=\x7f\t.07"},
+       2,
        "--fixed-rate '\\177\\011.07' is not a number"},
       {{"--frob\033]0;x\007"}, 2, "unrecognized option '--frob\\033]0;x\\007'"},
       {with_terms({"extra\r"}), 2, "unexpected argument 'extra\\015'"},
@@ -146,8 +148,8 @@ TEST(OptionForms, InformationOntoAFullOutputSaysWhy) {
       run_with({"-a", "90000", "-f", ".07", "-r", ".045", "-s", ".01", "-c",
                 ".095", "-m", "360", "--csv=" + dir.path + "/."});
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "loancompare: cannot write '" + dir.path +
-                         "/.': Is a directory\n");
+  EXPECT_EQ(run.err,
+            "loancompare: cannot write '" + dir.path + "/.': Is a directory\n");
 }
 
 }  // namespace

@@ -2,8 +2,9 @@
 // outputs never share a file, a signal or a size limit leaves the old file
 // and no temporary one, and names as long as the system takes are taken.
 #include <dirent.h>
-#include <gtest/gtest.h>
+#include <fcntl.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
@@ -11,8 +12,6 @@
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fcntl.h>
 
 #include <chrono>
 #include <filesystem>
@@ -86,8 +85,12 @@ struct as_nobody {
   }
 };
 
-uid_t nobody_uid() { return getpwnam("nobody")->pw_uid; }
-gid_t nogroup_gid() { return getgrnam("nogroup")->gr_gid; }
+uid_t nobody_uid() {
+  return getpwnam("nobody")->pw_uid;
+}
+gid_t nogroup_gid() {
+  return getgrnam("nogroup")->gr_gid;
+}
 
 // A device node, a FIFO and links are written through, never replaced.
 TEST(OutputFile, NonRegularTargetsAreWrittenInto) {
@@ -125,18 +128,19 @@ TEST(OutputFile, NonRegularTargetsAreWrittenInto) {
     int status;
     const char* reason;
   } cases[] = {
-      {"node", 0, nullptr},         {"fifo", 0, nullptr},
-      {"link.csv", 0, nullptr},     {"dangling.csv", 0, nullptr},
+      {"node", 0, nullptr},
+      {"fifo", 0, nullptr},
+      {"link.csv", 0, nullptr},
+      {"dangling.csv", 0, nullptr},
       {"to_dir", 1, "Is a directory"},
   };
   for (const auto& c : cases) {
     std::string path = dir.file(c.name);
     program_run run = run_with(with(example_options, {"--csv=" + path}));
     EXPECT_EQ(run.status, c.status) << c.name;
-    EXPECT_EQ(run.err, c.reason == nullptr
-                           ? ""
-                           : "loancompare: cannot write '" + path +
-                                 "': " + c.reason + "\n")
+    EXPECT_EQ(run.err, c.reason == nullptr ? ""
+                                           : "loancompare: cannot write '" +
+                                                 path + "': " + c.reason + "\n")
         << c.name;
   }
   reader.join();
@@ -152,10 +156,10 @@ TEST(OutputFile, NonRegularTargetsAreWrittenInto) {
   EXPECT_EQ(read_file(dir.file("real.csv")), csv);
   EXPECT_EQ(read_file(dir.file("new.csv")), csv);
   EXPECT_TRUE(names_in(dir.file("sub")).empty());
-  EXPECT_EQ(names_in(dir.path),
-            (std::set<std::string>{"node", "fifo", "real.csv", "link.csv",
-                                   "dangling.csv", "new.csv", "sub",
-                                   "to_dir"}));
+  EXPECT_EQ(
+      names_in(dir.path),
+      (std::set<std::string>{"node", "fifo", "real.csv", "link.csv",
+                             "dangling.csv", "new.csv", "sub", "to_dir"}));
 }
 
 // What an existing file keeps, held against what cp does when it copies
@@ -178,8 +182,8 @@ TEST(OutputFile, AnExistingFileKeepsWhatCpKeeps) {
       {"mode 600 owned by nobody", root, 0600, true, false, true},
       {"two hard links", root, 0640, false, true, true},
       {"0444 as an ordinary user", ordinary, 0444, true, false, true},
-      {"writable file in an unwritable directory", ordinary, 0644, true,
-       false, false},
+      {"writable file in an unwritable directory", ordinary, 0644, true, false,
+       false},
       {"set-user-ID bit", ordinary, 04755, true, false, true},
   };
   for (const auto& c : cases) {
@@ -208,8 +212,8 @@ TEST(OutputFile, AnExistingFileKeepsWhatCpKeeps) {
       }
       chmod(sub.c_str(), 0755);
     }
-    program_options options = c.who == ordinary ? nobody.options
-                                                : program_options{};
+    program_options options =
+        c.who == ordinary ? nobody.options : program_options{};
     program_run ours =
         run_with(with(example_options, {"--csv=" + target[0]}), options);
     std::string cp = "cp '" + source + "' '" + target[1] + "' 2>&1";
@@ -276,14 +280,15 @@ TEST(OutputFile, OneFileNamedTwiceIsAUsageError) {
     program_run run = run_with(with(example_options, c.outputs));
     EXPECT_EQ(run.status, 2) << c.message;
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "loancompare: " + c.message +
-                           "\nTry 'loancompare --help' for more information.\n");
+    EXPECT_EQ(run.err,
+              "loancompare: " + c.message +
+                  "\nTry 'loancompare --help' for more information.\n");
     EXPECT_EQ(names_in(dir.path), before) << c.message;
     EXPECT_EQ(read_file(dir.file("linked")), "old\n");
   }
   // Files of the same name in two directories are two files.
-  program_run apart = run_with(with(
-      example_options, {"--csv=" + x, "--printout=" + dir.file("d/x")}));
+  program_run apart = run_with(
+      with(example_options, {"--csv=" + x, "--printout=" + dir.file("d/x")}));
   EXPECT_EQ(apart.status, 0) << apart.err;
 }
 
@@ -327,10 +332,9 @@ TEST(OutputFile, ASignalWhileWritingLeavesTheOldFile) {
   if (have_strace != 0) {
     GTEST_SKIP() << "strace is not installed";
   }
-  std::string csv =
-      run_with({"-a", "90000", "-f", ".07", "-r", ".045", "-s", ".01", "-c",
-                ".095", "-m", "32767", "--csv"})
-          .out;
+  std::string csv = run_with({"-a", "90000", "-f", ".07", "-r", ".045", "-s",
+                              ".01", "-c", ".095", "-m", "32767", "--csv"})
+                        .out;
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(sig));
     temp_dir dir;
@@ -340,11 +344,18 @@ TEST(OutputFile, ASignalWhileWritingLeavesTheOldFile) {
     std::string csv_arg = "--csv=" + old;
     std::string program = built_program();
     // No core file for SIGQUIT.
-    strings words = {"prlimit", "--core=0", "strace", "-f", "-o", log,
-                     "-e", "trace=fsync", "-e",
-                     "inject=fsync:delay_enter=2000000", program, "-a",
-                     "90000", "-f", ".07", "-r", ".045", "-s", ".01", "-c",
-                     ".095", "-m", "32767", csv_arg};
+    strings words = {"prlimit", "--core=0",
+                     "strace",  "-f",
+                     "-o",      log,
+                     "-e",      "trace=fsync",
+                     "-e",      "inject=fsync:delay_enter=2000000",
+                     program,   "-a",
+                     "90000",   "-f",
+                     ".07",     "-r",
+                     ".045",    "-s",
+                     ".01",     "-c",
+                     ".095",    "-m",
+                     "32767",   csv_arg};
     std::vector<char*> argv;
     for (std::string& w : words) {
       argv.push_back(w.data());
@@ -363,8 +374,8 @@ TEST(OutputFile, ASignalWhileWritingLeavesTheOldFile) {
     waitpid(prlimit, &status, 0);
     std::optional<std::string> traced = read_file(log);
     ASSERT_TRUE(traced.has_value());
-    EXPECT_NE(traced->find(std::string("+++ killed by SIG") + sigabbrev_np(sig) +
-                           " "),
+    EXPECT_NE(traced->find(std::string("+++ killed by SIG") +
+                           sigabbrev_np(sig) + " "),
               std::string::npos)
         << *traced;
     std::filesystem::remove(log);
@@ -382,8 +393,8 @@ TEST(OutputFile, ASizeLimitIsReportedAndLeavesTheOldFile) {
   program_options limited;
   limited.wrapper = {"prlimit", "--fsize=8192"};
   program_run run = run_with(
-      with(example_options, {"-S", "--csv=" + old,
-                             "--printout=" + dir.file("printout.txt")}),
+      with(example_options,
+           {"-S", "--csv=" + old, "--printout=" + dir.file("printout.txt")}),
       limited);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "loancompare: cannot write '" + old +
@@ -401,11 +412,11 @@ TEST(OutputFile, ABrokenPipeLosesNoOtherOutput) {
   temp_dir dir;
   program_options head;
   head.read_limit = 1;
-  program_run run = run_with({"-a", "90000", "-f", ".07", "-r", ".045", "-s",
-                              ".01", "-c", ".095", "-m", "32767", "--csv=-",
-                              "--chart=" + dir.file("c.svg"),
-                              "--printout=" + dir.file("p.txt")},
-                             head);
+  program_run run = run_with(
+      {"-a", "90000", "-f", ".07", "-r", ".045", "-s", ".01", "-c", ".095",
+       "-m", "32767", "--csv=-", "--chart=" + dir.file("c.svg"),
+       "--printout=" + dir.file("p.txt")},
+      head);
   EXPECT_EQ(run.signal, SIGPIPE);
   EXPECT_EQ(run.err, "");
   std::optional<std::string> svg = read_file(dir.file("c.svg"));

@@ -104,8 +104,8 @@ TEST(Printer, LpsOwnReasonIsShown) {
       "cat >/dev/null; echo 'request id is PDF-1 (1 file(s))'; echo 'lp: The "
       "printer or class does not exist.' >&2; exit 1");
   options.capture_errors = true;
-  options.args = {"-a", "90000", "-f", ".07", "-r", ".045", "-s", ".01",
-                  "-c", ".095", "-m", "360", "-P", "-d", "NoSuchQueue"};
+  options.args = {"-a", "90000", "-f", ".07", "-r", ".045", "-s",         ".01",
+                  "-c", ".095",  "-m", "360", "-P", "-d",   "NoSuchQueue"};
   program_run run = run_program(program_input::none(), options);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");

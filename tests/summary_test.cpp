@@ -34,12 +34,12 @@ TEST(Summary, AnArmDearerFromMonthOneIsNeverTheCheaperLoan) {
   strings t = terms("300000", ".065", ".07", ".01", ".1");
   program_run run = run_with(t);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find(
-                "\nBreak-even: none. The ARM costs more from month 1, when "
-                "its interest\nto date, 1750.00, exceeds the fixed loan's, "
-                "1625.00, and it stays above\nthe fixed loan's in every "
-                "month: the ARM is never the cheaper loan.\n"),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find("\nBreak-even: none. The ARM costs more from month 1, when "
+                   "its interest\nto date, 1750.00, exceeds the fixed loan's, "
+                   "1625.00, and it stays above\nthe fixed loan's in every "
+                   "month: the ARM is never the cheaper loan.\n"),
+      std::string::npos)
       << run.out;
   EXPECT_EQ(run.out.find("Break-even: in month"), std::string::npos);
   // What it claims, month by month in the table.

@@ -82,8 +82,8 @@ int final_name(const std::string& path, std::string& target) {
 int create_temporary(int dir_fd, const std::string& name, std::string& temp) {
   static const char letters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::string stem = name.size() + 8 <= NAME_MAX ? "." + name + "."
-                                                  : ".loancompare.";
+  std::string stem =
+      name.size() + 8 <= NAME_MAX ? "." + name + "." : ".loancompare.";
   timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
   unsigned long long seed = static_cast<unsigned long long>(now.tv_nsec) ^
@@ -140,8 +140,8 @@ int write_whole(const std::string& path, const std::string& data,
     return EISDIR;
   }
   std::string dir = dir_of(path);
-  int dir_fd = open(dir.empty() ? "." : dir.c_str(),
-                    O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int dir_fd =
+      open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (dir_fd < 0) {
     return errno;
   }

@@ -96,7 +96,8 @@ pid_t start_spooler(int in, const std::string& destination) {
     sigdelset(&mask, sig);
   }
   posix_spawnattr_setsigmask(&attr, &mask);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
+  posix_spawnattr_setflags(&attr,
+                           POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   char arg0[] = "lp", arg1[] = "-t", arg2[] = "loancompare", arg3[] = "-d";
   std::string dest = destination;
   char* argv[] = {arg0, arg1, arg2, nullptr, nullptr, nullptr};

@@ -124,12 +124,13 @@ std::string summary_text(const loan_terms& terms, const summary_notes& notes) {
   if (notes.has_break_even && notes.break_even.j == 1 &&
       notes.dearer_every_month) {
     const month_figures& b = notes.break_even;
-    text += "Break-even: none. The ARM costs more from month 1, when its "
-            "interest\nto date, " +
-            figure(b.total_I_arm) + ", exceeds the fixed loan's, " +
-            figure(b.total_I_fix) +
-            ", and it stays above\nthe fixed loan's in every month: the ARM "
-            "is never the cheaper loan.\n";
+    text +=
+        "Break-even: none. The ARM costs more from month 1, when its "
+        "interest\nto date, " +
+        figure(b.total_I_arm) + ", exceeds the fixed loan's, " +
+        figure(b.total_I_fix) +
+        ", and it stays above\nthe fixed loan's in every month: the ARM "
+        "is never the cheaper loan.\n";
   } else if (notes.has_break_even) {
     const month_figures& b = notes.break_even;
     text += "Break-even: in " + month_in_term(b) +
