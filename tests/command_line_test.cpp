@@ -301,6 +301,17 @@ void check_summary_against_screen(const terms_case& c) {
   }
   ASSERT_EQ(crossing + 1, static_cast<size_t>(c.break_even));
   const screen_month& b = screen[crossing];
+  if (c.break_even == 1) {
+    // Dearer from the first month on is no break-even at all.
+    EXPECT_NE(s.find("Break-even: none. The ARM costs more from month 1, when "
+                     "its interest\nto date, " +
+                     b.arm + ", exceeds the fixed loan's, " + b.fix +
+                     ", and it stays above\nthe fixed loan's in every month: "
+                     "the ARM is never the cheaper loan.\n"),
+              std::string::npos)
+        << s;
+    return;
+  }
   std::string expected =
       "Break-even: in month " + std::to_string(c.break_even) + " (year " +
       std::to_string(b.year) + ", month " + std::to_string(b.row) +
@@ -460,10 +471,10 @@ TEST(CommandLine, CsvToStandardOutputInAnyLocale) {
   german.env = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
   program_run dashed = run_with(with(example_options, {"-C-"}), german);
   EXPECT_EQ(dashed.out, plain.out);
-  // With the summary too, the summary comes first.
+  // Beside the summary the two would run together: a usage error.
   program_run both = run_with(with(example_options, {"-S", "-C"}));
-  program_run summary = run_with(example_options);
-  EXPECT_EQ(both.out, summary.out + plain.out);
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.out, "");
 }
 
 // The printout to a file is the very job that answering P sends.

@@ -28,7 +28,7 @@ const field fields[] = {
 };
 
 std::string printf_text(const char* format, double x) {
-  char text[400];
+  char text[512];
   std::snprintf(text, sizeof text, format, x);
   return text;
 }
@@ -76,18 +76,23 @@ TEST(FigureText, WholeNumbersAsPercentD) {
   }
 }
 
-// Four figures of the longest kind and the words of a header fit a line.
-TEST(FigureText, HoldsTheLongestLine) {
+// A line of the widest figures, more of them than any report has and each
+// with the most decimals, in fields wider still, is never cut: a line has
+// no fixed room.
+TEST(FigureText, NoLineIsEverCut) {
   report_text out;
   std::string expected;
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < 12; ++k) {
     add_text(out, "      |Monthy ARM payment = $");
-    add_fixed(out, -1.7976931348623157e308, 4, 10, align::left);
+    add_fixed(out, -1.7976931348623157e308, 20, 400, align::left);
+    add_whole(out, std::numeric_limits<int>::min(), 20);
     expected += "      |Monthy ARM payment = $" +
-                printf_text("%-10.4f", -1.7976931348623157e308);
+                printf_text("%-400.20f", -1.7976931348623157e308) +
+                "         -2147483648";
   }
+  ASSERT_GT(expected.size(), 4096u);
   EXPECT_EQ(out.c_str(), expected);
-  EXPECT_EQ(out.len, expected.size());
+  EXPECT_EQ(out.text.size(), expected.size());
 }
 
 }  // namespace

@@ -495,7 +495,8 @@ TEST(Printing, ConsoleSaysWhenPrintingFails) {
       // Only a spooler that starts with the default action dies of it.
       {"spooler killed by a broken pipe", "cat >/dev/null; kill -PIPE $$",
        not_closed},
-      // Both go nowhere, and writing there works.
+      // Its output goes nowhere, its errors to the program's; writing to
+      // either works.
       {"spooler writes to its output and its errors",
        "cat >/dev/null && echo note && echo warning >&2", ""},
   };
@@ -506,7 +507,11 @@ TEST(Printing, ConsoleSaysWhenPrintingFails) {
     program_run run = run_program(answers(c.months, "P"), options);
     EXPECT_EQ(run.status, 0) << c.name;
     expect_last_words(run, c.message, c.name);
-    EXPECT_EQ(run.err, "") << c.name;
+    EXPECT_EQ(run.err, std::string(c.script).find(">&2") != std::string::npos
+                           ? "warning\n"
+                           : "")
+        << c.name;
+    EXPECT_EQ(run.out.find("note"), std::string::npos) << c.name;
   }
 }
 

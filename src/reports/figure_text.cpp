@@ -4,32 +4,24 @@
 
 #include <charconv>
 #include <cstring>
+#include <string>
 
 namespace {
 
 // Appends `len` bytes at `text`, with blanks before or after them up to
-// `width`; drops what does not fit, which no line of the reports reaches.
+// `width`.
 void add_padded(report_text& out, const char* text, size_t len, int width,
                 align side) {
   size_t fill = width > 0 && static_cast<size_t>(width) > len
                     ? static_cast<size_t>(width) - len
                     : 0;
-  if (out.len + fill + len >= sizeof out.buf) {
-    return;
-  }
-  char* at = out.buf + out.len;
   if (side == align::right) {
-    std::memset(at, ' ', fill);
-    at += fill;
+    out.text.append(fill, ' ');
   }
-  std::memcpy(at, text, len);
-  at += len;
+  out.text.append(text, len);
   if (side == align::left) {
-    std::memset(at, ' ', fill);
-    at += fill;
+    out.text.append(fill, ' ');
   }
-  *at = '\0';
-  out.len = static_cast<size_t>(at - out.buf);
 }
 
 }  // namespace

@@ -9,14 +9,12 @@
 // Which side of its field a figure stands on when it is shorter.
 enum class align { left, right };
 
-// Text being put together on the stack, always NUL-terminated. It holds
-// any line of the reports: four figures of the longest kind (a double in
-// full, over 300 digits) and the words around them.
+// Text being put together, one line of a report: it grows to hold
+// whatever is appended, so that no line is ever cut, however wide its
+// figures (a double in full is over 300 digits).
 struct report_text {
-  char buf[2048];
-  size_t len = 0;
-  report_text() { buf[0] = '\0'; }
-  const char* c_str() const { return buf; }
+  std::string text;
+  const char* c_str() const { return text.c_str(); }
 };
 
 // Appends `text` as it stands.

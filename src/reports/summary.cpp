@@ -58,10 +58,12 @@ void note_month(summary_notes& notes, const month_figures& f) {
   if (f.month_arm > notes.highest.month_arm) {
     notes.highest = f;
   }
-  if (!notes.has_break_even && arm_dearer(f)) {
+  bool dearer = arm_dearer(f);
+  if (!notes.has_break_even && dearer) {
     notes.has_break_even = true;
     notes.break_even = f;
   }
+  notes.dearer_every_month = notes.dearer_every_month && dearer;
 }
 
 std::string summary_text(const loan_terms& terms, const summary_notes& notes) {
@@ -82,6 +84,12 @@ std::string summary_text(const loan_terms& terms, const summary_notes& notes) {
                                        : 0,
                                    ' ') +
                            term);
+  // Rises stop at the cap, and a cap below the start lowers nothing.
+  if (terms.maximum < terms.arm_i_r) {
+    text +=
+        "  The cap lies below the starting rate, so the ARM's rate never "
+        "changes.\n";
+  }
 
   const month_figures& first = notes.first;
   text += "\nMonthly payments\n";
@@ -113,7 +121,17 @@ std::string summary_text(const loan_terms& terms, const summary_notes& notes) {
                figure(paid_fix, 2, width) + " " + figure(paid_arm, 2, width));
 
   text += "\n";
-  if (notes.has_break_even) {
+  if (notes.has_break_even && notes.break_even.j == 1 &&
+      notes.dearer_every_month) {
+    const month_figures& b = notes.break_even;
+    text +=
+        "Break-even: none. The ARM costs more from month 1, when its "
+        "interest\nto date, " +
+        figure(b.total_I_arm) + ", exceeds the fixed loan's, " +
+        figure(b.total_I_fix) +
+        ", and it stays above\nthe fixed loan's in every month: the ARM "
+        "is never the cheaper loan.\n";
+  } else if (notes.has_break_even) {
     const month_figures& b = notes.break_even;
     text += "Break-even: in " + month_in_term(b) +
             " the ARM's interest to date,\n" + figure(b.total_I_arm) +
