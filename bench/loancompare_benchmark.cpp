@@ -8,9 +8,9 @@
 #include "comparison/monthly_run.h"
 #include "comparison/payments.h"
 #include "console/console.h"
+#include "dialogue/screen_pass.h"
 #include "example_terms.h"
 #include "reports/printer_report.h"
-#include "reports/screen_report.h"
 #include "run_program.h"
 
 namespace {

@@ -1,15 +1,17 @@
 // The course of the dialogue, from the first question to the end of the
 // printout.
-#include "dialogue.h"
+#include "dialogue/dialogue.h"
 
 #include "comparison/loan_terms.h"
 #include "comparison/monthly_run.h"
 #include "comparison/payments.h"
 #include "comparison/run_state.h"
+#include "dialogue/prompts.h"
+#include "dialogue/screen_pass.h"
+#include "dialogue/terms_entry.h"
 #include "reports/closing_page.h"
 #include "reports/printer_report.h"
 #include "reports/screen_report.h"
-#include "reports/terms_entry.h"
 
 int run_dialogue(console& con) {
   loan_terms terms;
