@@ -16,8 +16,7 @@
 #include "console/signals.h"
 #include "message_text.h"
 #include "reports/chart.h"
-#include "reports/closing_page.h"
-#include "reports/printer_report.h"
+#include "reports/printout.h"
 #include "reports/summary.h"
 #include "reports/table_csv.h"
 
@@ -171,7 +170,7 @@ int run_command_line(const command_request& req) {
   report_stream prn;
   if (req.printout.wanted) {
     report_open(prn, memory);
-    printer_column_header(prn);
+    printout_begin(prn);
   }
   if (req.csv.wanted) {
     csv_header(g.csv);
@@ -186,11 +185,11 @@ int run_command_line(const command_request& req) {
       g.months.push_back(f);
     }
     if (req.printout.wanted) {
-      printer_month(terms, f, prn);
+      printout_month(terms, f, prn);
     }
   }
   if (req.printout.wanted) {
-    closing_page(prn);
+    printout_end(prn);
     report_close(prn);
   }
   bool ok = true;

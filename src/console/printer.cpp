@@ -10,10 +10,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "console/signals.h"
 
@@ -166,25 +163,6 @@ void report_write(report_stream& prn, const char* text) {
       put_raw(prn, *text++);
     }
   }
-}
-
-void report_print(report_stream& prn, const char* format, ...) {
-  char small[1024];
-  va_list args;
-  va_start(args, format);
-  va_list again;
-  va_copy(again, args);
-  int n = std::vsnprintf(small, sizeof small, format, args);
-  va_end(args);
-  if (n >= 0 && static_cast<size_t>(n) < sizeof small) {
-    report_write(prn, small);
-  } else if (n >= 0) {
-    // Only a figure of hundreds of digits gets here.
-    std::vector<char> big(static_cast<size_t>(n) + 1);
-    std::vsnprintf(big.data(), big.size(), format, again);
-    report_write(prn, big.data());
-  }
-  va_end(again);
 }
 
 void report_send(report_stream& prn, const std::string& bytes) {

@@ -3,6 +3,7 @@
 #include "reports/figure_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -39,6 +40,79 @@ void add_fixed(report_text& out, double x, int decimals, int width,
   std::to_chars_result r = std::to_chars(text, text + sizeof text, x,
                                          std::chars_format::fixed, decimals);
   add_padded(out, text, static_cast<size_t>(r.ptr - text), width, side);
+}
+
+std::string percent_text(double rate) {
+  report_text t;
+  add_fixed(t, rate * 100, 4);
+  add_text(t, " %");
+  return t.c_str();
+}
+
+std::string short_percent_text(double rate) {
+  double p = rate * 100;
+  char text[64];
+  std::to_chars_result r;
+  if (std::isfinite(p) && std::fabs(p) < 1e15) {
+    r = std::to_chars(text, text + sizeof text, p, std::chars_format::fixed, 4);
+    while (r.ptr[-1] == '0') {
+      --r.ptr;
+    }
+    if (r.ptr[-1] == '.') {
+      --r.ptr;
+    }
+  } else {
+    r = std::to_chars(text, text + sizeof text, p);
+  }
+  std::string out(text, r.ptr);
+  return out == "-0" ? "0" : out;
+}
+
+std::string grouped_digits(std::string_view digits) {
+  size_t point = digits.find('.');
+  size_t whole = point == std::string_view::npos ? digits.size() : point;
+  std::string out;
+  for (size_t i = 0; i < whole; ++i) {
+    if (i > 0 && (whole - i) % 3 == 0) {
+      out += ',';
+    }
+    out += digits[i];
+  }
+  out.append(digits.substr(whole));
+  return out;
+}
+
+std::string money_text(double v, bool cents) {
+  if (!std::isfinite(v)) {
+    return "not finite";
+  }
+  std::string out = v < 0 ? "-$" : "$";
+  double size = std::fabs(v);
+  char text[64];
+  if (size < 1e15) {
+    std::to_chars_result r = std::to_chars(text, text + sizeof text, size,
+                                           std::chars_format::fixed, 2);
+    std::string_view digits(text, static_cast<size_t>(r.ptr - text));
+    if (!cents && digits.substr(digits.size() - 3) == ".00") {
+      digits.remove_suffix(3);
+    }
+    out += grouped_digits(digits);
+  } else {
+    std::to_chars_result r = std::to_chars(text, text + sizeof text, size,
+                                           std::chars_format::scientific, 6);
+    std::string_view digits(text, static_cast<size_t>(r.ptr - text));
+    size_t e = digits.find('e');
+    std::string_view mantissa = digits.substr(0, e);
+    while (mantissa.back() == '0') {
+      mantissa.remove_suffix(1);
+    }
+    if (mantissa.back() == '.') {
+      mantissa.remove_suffix(1);
+    }
+    out.append(mantissa);
+    out.append(digits.substr(e));
+  }
+  return out;
 }
 
 std::string term_text(int months) {

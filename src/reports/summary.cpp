@@ -40,10 +40,6 @@ std::string month_in_term(const month_figures& f) {
          whole(f.month_of_year) + ")";
 }
 
-std::string percent(double rate) {
-  return figure(rate * 100, 4) + " %";
-}
-
 }  // namespace
 
 void note_month(summary_notes& notes, const month_figures& f) {
@@ -95,11 +91,11 @@ std::string summary_text(const loan_terms& terms, const summary_notes& notes) {
   text += "\nMonthly payments\n";
   text += line("Fixed loan", figure(first.month, 2, width));
   text += line("ARM from month 1", figure(first.month_arm, 2, width) + " at " +
-                                       percent(first.arm_i));
+                                       percent_text(first.arm_i));
   for (const month_figures& r : notes.rises) {
     text +=
         line("ARM from month " + whole(r.j) + " (year " + whole(r.year) + ")",
-             figure(r.month_arm, 2, width) + " at " + percent(r.arm_i));
+             figure(r.month_arm, 2, width) + " at " + percent_text(r.arm_i));
   }
   text += line("ARM's highest payment",
                figure(notes.highest.month_arm, 2, width) + " from month " +
