@@ -19,5 +19,10 @@ std::string visible(const std::string& text) {
 }
 
 std::string quoted(const std::string& text) {
-  return "'" + visible(text) + "'";
+  // Appended in turn rather than with "'" + ..., whose inlined insert at
+  // the front gives g++ 12 a false -Wrestrict warning in Release builds.
+  std::string out = "'";
+  out += visible(text);
+  out += '\'';
+  return out;
 }

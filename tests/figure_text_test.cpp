@@ -76,6 +76,36 @@ TEST(FigureText, WholeNumbersAsPercentD) {
   }
 }
 
+// A line that grows past the room an ordinary line is kept in keeps every
+// byte, whether text, padding or a figure takes it across, and an empty
+// line is "".
+TEST(FigureText, ALineKeepsEveryByteAsItOutgrowsItsRoom) {
+  report_text empty;
+  EXPECT_STREQ(empty.c_str(), "");
+  EXPECT_EQ(empty.view(), "");
+  for (int before = 240; before <= 260; ++before) {
+    for (int piece = 0; piece < 3; ++piece) {
+      report_text out;
+      std::string expected(static_cast<size_t>(before), 'x');
+      add_text(out, expected.c_str());
+      if (piece == 0) {
+        add_text(out, "ab");
+        expected += "ab";
+      } else if (piece == 1) {
+        add_fixed(out, 1.5, 2, 6, align::left);
+        expected += "1.50  ";
+      } else {
+        add_whole(out, 7, 4);
+        expected += "   7";
+      }
+      add_text(out, "|");
+      expected += "|";
+      EXPECT_EQ(out.c_str(), expected) << before << " " << piece;
+      EXPECT_EQ(out.view(), expected) << before << " " << piece;
+    }
+  }
+}
+
 // A line of the widest figures, more of them than any report has and each
 // with the most decimals, in fields wider still, is never cut: a line has
 // no fixed room.
@@ -92,7 +122,7 @@ TEST(FigureText, NoLineIsEverCut) {
   }
   ASSERT_GT(expected.size(), 4096u);
   EXPECT_EQ(out.c_str(), expected);
-  EXPECT_EQ(out.text.size(), expected.size());
+  EXPECT_EQ(out.view().size(), expected.size());
 }
 
 // Money as the chart writes it, in running text and labels.

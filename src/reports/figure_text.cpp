@@ -9,6 +9,30 @@
 
 namespace {
 
+// Appends `n` copies of `c`, or the `n` bytes at `text` when it is not
+// null.
+void append(report_text& out, const char* text, size_t n, char c = ' ') {
+  if (out.spill.empty() && out.size + n < sizeof out.line) {
+    char* at = out.line + out.size;
+    if (text != nullptr) {
+      std::memcpy(at, text, n);
+    } else {
+      std::memset(at, c, n);
+    }
+    out.size += n;
+    out.line[out.size] = '\0';
+    return;
+  }
+  if (out.spill.empty()) {
+    out.spill.assign(out.line, out.size);
+  }
+  if (text != nullptr) {
+    out.spill.append(text, n);
+  } else {
+    out.spill.append(n, c);
+  }
+}
+
 // Appends `len` bytes at `text`, with blanks before or after them up to
 // `width`.
 void add_padded(report_text& out, const char* text, size_t len, int width,
@@ -17,11 +41,11 @@ void add_padded(report_text& out, const char* text, size_t len, int width,
                     ? static_cast<size_t>(width) - len
                     : 0;
   if (side == align::right) {
-    out.text.append(fill, ' ');
+    append(out, nullptr, fill);
   }
-  out.text.append(text, len);
+  append(out, text, len);
   if (side == align::left) {
-    out.text.append(fill, ' ');
+    append(out, nullptr, fill);
   }
 }
 

@@ -12,10 +12,19 @@ enum class align { left, right };
 
 // Text being put together, one line of a report: it grows to hold
 // whatever is appended, so that no line is ever cut, however wide its
-// figures (a double in full is over 300 digits).
+// figures (a double in full is over 300 digits). An ordinary line stays in
+// `line`, so that the month's rows cost no allocation; a longer one moves
+// to `spill` and goes on growing there.
 struct report_text {
-  std::string text;
-  const char* c_str() const { return text.c_str(); }
+  char line[256];   // the first `size` bytes, then a NUL, once written
+  size_t size = 0;  // bytes in `line`, while `spill` is empty
+  std::string spill;
+  const char* c_str() const {
+    return !spill.empty() ? spill.c_str() : size > 0 ? line : "";
+  }
+  std::string_view view() const {
+    return spill.empty() ? std::string_view(line, size) : spill;
+  }
 };
 
 // Appends `text` as it stands.
