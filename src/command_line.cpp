@@ -165,6 +165,7 @@ int run_command_line(const command_request& req) {
   compute_payments(terms, st);
   start_pass(terms, st);
   gathered g;
+  g.notes.horizon = horizon_months(terms.length, {});
   printer_device memory;
   memory.capture = &g.job;
   report_stream prn;
