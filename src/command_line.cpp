@@ -19,6 +19,7 @@
 #include "reports/printout.h"
 #include "reports/summary.h"
 #include "reports/table_csv.h"
+#include "reports/table_json.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ struct gathered {
   std::string csv;
   std::vector<month_figures> months;  // for the chart
   std::string job;                    // the printout
+  std::string json_months;            // the JSON's records of the months
 };
 
 void complain(const std::string& line) {
@@ -77,6 +79,7 @@ std::vector<named_output> outputs_of(const command_request& req) {
   add("--summary", req.summary);
   add("--csv", req.csv);
   add("--chart", req.chart);
+  add("--json", req.json);
   if (req.printout.wanted && !req.printout.file.empty()) {
     add("--printout", req.printout);
   }
@@ -165,7 +168,7 @@ int run_command_line(const command_request& req) {
   compute_payments(terms, st);
   start_pass(terms, st);
   gathered g;
-  g.notes.horizon = horizon_months(terms.length, {});
+  g.notes.horizon = horizon_months(terms.length, req.horizon);
   printer_device memory;
   memory.capture = &g.job;
   report_stream prn;
@@ -185,6 +188,9 @@ int run_command_line(const command_request& req) {
     if (req.chart.wanted) {
       g.months.push_back(f);
     }
+    if (req.json.wanted) {
+      json_month(g.json_months, f);
+    }
     if (req.printout.wanted) {
       printout_month(terms, f, prn);
     }
@@ -202,6 +208,11 @@ int run_command_line(const command_request& req) {
   }
   if (req.chart.wanted) {
     ok = deliver(d, req.chart.file, chart_svg(terms, g.months)) && ok;
+  }
+  if (req.json.wanted) {
+    ok = deliver(d, req.json.file,
+                 json_document(terms, g.notes, g.json_months)) &&
+         ok;
   }
   if (req.printout.wanted) {
     ok = (req.printout.file.empty() ? print(req, g.job)

@@ -13,7 +13,18 @@
 
 namespace {
 
-// The long options; each has the short form of its `val`.
+// The values of the options without a short form, beyond every character.
+enum : int {
+  opt_initial_months = 256,
+  opt_adjust_every,
+  opt_first_step,
+  opt_fixed_costs,
+  opt_arm_costs,
+  opt_horizon,
+  opt_end
+};
+
+// The long options; each below 256 has the short form of its `val`.
 const option long_options[] = {
     {"amount", required_argument, nullptr, 'a'},
     {"fixed-rate", required_argument, nullptr, 'f'},
@@ -25,12 +36,19 @@ const option long_options[] = {
     {"csv", optional_argument, nullptr, 'C'},
     {"chart", required_argument, nullptr, 'G'},
     {"printout", optional_argument, nullptr, 'P'},
+    {"json", optional_argument, nullptr, 'J'},
+    {"initial-months", required_argument, nullptr, opt_initial_months},
+    {"adjust-every", required_argument, nullptr, opt_adjust_every},
+    {"first-step", required_argument, nullptr, opt_first_step},
+    {"fixed-costs", required_argument, nullptr, opt_fixed_costs},
+    {"arm-costs", required_argument, nullptr, opt_arm_costs},
+    {"horizon", required_argument, nullptr, opt_horizon},
     {"destination", required_argument, nullptr, 'd'},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
-const char short_options[] = "a:f:r:s:c:m:SC::G:P::d:hV";
+const char short_options[] = "a:f:r:s:c:m:SC::G:P::J::d:hV";
 
 // The number `text` is, read as the dialogue reads an answer: a sign,
 // digits with at most one point, an exponent. False unless all of `text`
@@ -95,6 +113,132 @@ bool read_months(const char* text, int16_t& months, std::string& problem) {
   }
   months = static_cast<int16_t>(value);
   return true;
+}
+
+// Reads a list of months, "12,60,84": each a whole number from 1 to 32767.
+bool read_month_list(const char* text, std::vector<int>& months,
+                     std::string& problem) {
+  std::string all = text;
+  size_t at = 0;
+  for (;;) {
+    size_t end = all.find(',', at);
+    std::string one =
+        all.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    int16_t m = 0;
+    if (!read_months(one.c_str(), m, problem)) {
+      problem =
+          "is not a list of whole numbers of months, each from 1 to "
+          "the term";
+      return false;
+    }
+    months.push_back(m);
+    if (end == std::string::npos) {
+      return true;
+    }
+    at = end + 1;
+  }
+}
+
+// Checks a cost: finite, at least 0.
+bool check_cost(double value, std::string& problem) {
+  if (value < 0) {
+    problem = "must be at least 0";
+    return false;
+  }
+  return true;
+}
+
+// True when the ARM may adjust in a month that does not begin a year.
+bool adjusts_off_year_starts(const loan_terms& t) {
+  for (int m = t.initial_months + 1; m <= t.length; m += t.interval) {
+    if ((m - 1) % 12 != 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The long names there were before the ARM's schedule and the costs had
+// options: an abbreviation that named one of them alone still does, so
+// that "--fix" stays "--fixed-rate" and "--arm" stays "--arm-rate".
+const char* const first_long_names[] = {
+    "amount",      "fixed-rate", "arm-rate", "step",  "cap",
+    "months",      "summary",    "csv",      "chart", "printout",
+    "destination", "help",       "version"};
+
+// The option an abbreviated long name `name` stood for among the first
+// long names, when it stood for one alone and now stands for several; or
+// null.
+const char* first_meaning(const std::string& name) {
+  const char* only = nullptr;
+  int before = 0;
+  for (const char* n : first_long_names) {
+    if (std::strncmp(n, name.c_str(), name.size()) == 0) {
+      only = n;
+      ++before;
+    }
+  }
+  int now = 0;
+  for (const option* o = long_options; o->name != nullptr; ++o) {
+    if (o->name == name) {
+      return nullptr;  // an exact name is never an abbreviation
+    }
+    now += std::strncmp(o->name, name.c_str(), name.size()) == 0 ? 1 : 0;
+  }
+  return before == 1 && now > 1 ? only : nullptr;
+}
+
+// Writes out in full, in `args` (kept alive in `spelled`), each
+// abbreviation that first_meaning() resolves, up to "--"; an option's value
+// given as the next argument is left as it is.
+void spell_out_first_names(std::vector<char*>& args,
+                           std::vector<std::string>& spelled) {
+  spelled.reserve(args.size());
+  bool value_next = false;
+  for (size_t k = 1; k + 1 < args.size(); ++k) {
+    std::string a = args[k];
+    if (value_next) {
+      value_next = false;
+      continue;
+    }
+    if (a == "--") {
+      return;
+    }
+    if (a.size() >= 2 && a[0] == '-' && a[1] != '-') {
+      // Short options: one that takes a value takes the rest, or the next
+      // argument when it is last.
+      for (size_t i = 1; i < a.size(); ++i) {
+        if (std::strchr("CPJ", a[i]) != nullptr) {
+          break;
+        }
+        if (std::strchr("afrscmGd", a[i]) != nullptr) {
+          value_next = i + 1 == a.size();
+          break;
+        }
+      }
+      continue;
+    }
+    if (a.compare(0, 2, "--") != 0 || a.size() == 2) {
+      continue;
+    }
+    size_t eq = a.find('=');
+    std::string name = a.substr(2, eq == std::string::npos ? a.npos : eq - 2);
+    const char* full = first_meaning(name);
+    std::string full_name = full != nullptr ? full : name;
+    for (const option* o = long_options; o->name != nullptr; ++o) {
+      if (full_name == o->name ||
+          (full == nullptr &&
+           std::strncmp(o->name, name.c_str(), name.size()) == 0)) {
+        value_next = eq == std::string::npos && o->has_arg == required_argument;
+        break;
+      }
+    }
+    if (full != nullptr) {
+      spelled.push_back("--" + full_name +
+                        (eq == std::string::npos ? "" : a.substr(eq)));
+      args[k] = spelled.back().data();
+    }
+  }
 }
 
 command_request usage_error(const std::string& line) {
@@ -211,9 +355,11 @@ command_request parse_command_line(int argc, char** argv) {
   char name[] = "loancompare";
   args[0] = name;
   args.push_back(nullptr);
+  std::vector<std::string> spelled;
+  spell_out_first_names(args, spelled);
   optind = 0;  // a fresh start of getopt's own state
   opterr = 0;  // getopt's message comes from report_option_error()
-  bool given[128] = {};
+  bool given[opt_end] = {};
   // The argument after an output whose FILE was not joined to it, and that
   // output's own argument: "t.csv" after "--csv".
   const char* after_output = nullptr;
@@ -228,7 +374,8 @@ command_request parse_command_line(int argc, char** argv) {
       report_option_error(args);
       return usage_error("");
     }
-    if ((c == 'C' || c == 'P') && optarg == nullptr && optind < argc) {
+    if ((c == 'C' || c == 'P' || c == 'J') && optarg == nullptr &&
+        optind < argc) {
       after_output = args[optind];
       output_word = args[optind - 1];
     }
@@ -281,6 +428,34 @@ command_request parse_command_line(int argc, char** argv) {
       case 'P':
         req.printout = {true, value};
         break;
+      case 'J':
+        req.json = {true, value};
+        break;
+      case opt_initial_months:
+      case opt_adjust_every:
+        good = read_months(
+            value, c == opt_initial_months ? t.initial_months : t.interval,
+            problem);
+        if (!good) {
+          problem = "is not a whole number of months from 1 to the term";
+        }
+        break;
+      case opt_first_step: {
+        double step = 0;
+        good = read_number(value, step, problem) &&
+               check_rate(value, step, problem);
+        t.first_jump = step;
+        break;
+      }
+      case opt_fixed_costs:
+      case opt_arm_costs: {
+        double& cost = c == opt_fixed_costs ? t.fix_costs : t.arm_costs;
+        good = read_number(value, cost, problem) && check_cost(cost, problem);
+        break;
+      }
+      case opt_horizon:
+        good = read_month_list(value, req.horizon, problem);
+        break;
       case 'd':
         req.destination = value;
         break;
@@ -288,8 +463,8 @@ command_request parse_command_line(int argc, char** argv) {
     if (!good) {
       return usage_error(option + " " + quoted(value) + " " + problem);
     }
-    if ((c == 'C' || c == 'G' || c == 'P' || c == 'd') && optarg != nullptr &&
-        *optarg == '\0') {
+    if ((c == 'C' || c == 'G' || c == 'P' || c == 'J' || c == 'd') &&
+        optarg != nullptr && *optarg == '\0') {
       return usage_error(option + " needs a name that is not empty");
     }
   }
@@ -298,12 +473,14 @@ command_request parse_command_line(int argc, char** argv) {
     if (args[optind] == after_output) {
       // getopt takes an optional argument only when it is joined on.
       bool long_form = std::strncmp(output_word, "--", 2) == 0;
+      char last = output_word[std::strlen(output_word) - 1];
       std::string form =
-          long_form
-              ? std::string(output_word[2] == 'c' ? "--csv=" : "--printout=")
-              : std::string(output_word[std::strlen(output_word) - 1] == 'C'
-                                ? "-C"
-                                : "-P");
+          long_form ? std::string(output_word[2] == 'c'   ? "--csv="
+                                  : output_word[2] == 'j' ? "--json="
+                                                          : "--printout=")
+                    : std::string(last == 'C'   ? "-C"
+                                  : last == 'J' ? "-J"
+                                                : "-P");
       line +=
           " (an output's FILE is written " + visible(form + args[optind]) + ")";
     }
@@ -318,12 +495,36 @@ command_request parse_command_line(int argc, char** argv) {
   if (!missing.empty()) {
     return usage_error("missing " + missing);
   }
+  // The ranges that depend on the term.
+  loan_terms& t = req.terms;
+  std::string term = "1 to the term, " + std::to_string(t.length) +
+                     (t.length == 1 ? " month" : " months");
+  if (given[opt_initial_months] && t.initial_months > t.length) {
+    return usage_error("--initial-months " +
+                       quoted(std::to_string(t.initial_months)) +
+                       " must be from " + term);
+  }
+  if (given[opt_adjust_every] && t.interval > t.length) {
+    return usage_error("--adjust-every " + quoted(std::to_string(t.interval)) +
+                       " must be from " + term);
+  }
+  for (int m : req.horizon) {
+    if (m > t.length) {
+      return usage_error("--horizon " + quoted(std::to_string(m)) +
+                         " must be from " + term);
+    }
+  }
+  if (req.printout.wanted && adjusts_off_year_starts(t)) {
+    return usage_error(
+        "--printout shows one ARM rate a year, but this ARM adjusts in "
+        "months that do not begin a year; use --csv or --json instead");
+  }
   if (!req.destination.empty() &&
       (!req.printout.wanted || !req.printout.file.empty())) {
     return usage_error("--destination needs --printout without a FILE");
   }
   if (!req.summary.wanted && !req.csv.wanted && !req.chart.wanted &&
-      !req.printout.wanted) {
+      !req.printout.wanted && !req.json.wanted) {
     req.summary.wanted = true;
   }
   return req;

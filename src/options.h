@@ -3,6 +3,7 @@
 #define LOANCOMPARE_OPTIONS_H_
 
 #include <string>
+#include <vector>
 
 #include "comparison/loan_terms.h"
 
@@ -23,15 +24,20 @@ struct command_request {
   output_request csv;
   output_request chart;
   output_request printout;
-  std::string destination;  // lp's destination for the printout, if given
+  output_request json;
+  std::vector<int> horizon;  // months named by --horizon, as given
+  std::string destination;   // lp's destination for the printout, if given
 };
 
 // Reads the arguments, GNU getopt_long style: --name=value or --name value
 // (an optional value only as --name=value or -xVALUE), a short form for
 // each option, "--" to end the options and unambiguous
 // abbreviations of the long names. No arguments at all ask for the
-// dialogue. Every term must be given once, as a finite number in the
-// range it can take; with no output named, the summary is given.
+// dialogue. Each of the six terms must be given once, as a finite number in
+// the range it can take; the ARM's schedule, the up-front costs and the
+// horizon may be given, at most once each, and their ranges that depend on
+// the term are checked once it is known. With no output named, the summary
+// is given.
 command_request parse_command_line(int argc, char** argv);
 
 // The text of --help and of --version.

@@ -256,37 +256,40 @@ std::string break_even_text(const loan_terms& terms,
 std::string whole_term_text(const loan_terms& terms, double arm, double fix,
                             const std::string& arm_shown,
                             const std::string& fix_shown) {
-  std::string more = with_costs(terms)
-                         ? " more, with the up-front costs, than the\nfixed "
-                           "loan.\n"
-                         : " more in interest than the\nfixed loan.\n";
-  std::string less = with_costs(terms)
-                         ? " less, with the up-front costs, than the\nfixed "
-                           "loan.\n"
-                         : " less in interest than the\nfixed loan.\n";
+  bool costs = with_costs(terms);
+  std::string more = costs ? " more, with the up-front costs, than the fixed "
+                             "loan."
+                           : " more in interest than the\nfixed loan.\n";
+  std::string less = costs ? " less, with the up-front costs, than the fixed "
+                             "loan."
+                           : " less in interest than the\nfixed loan.\n";
+  std::string text;
   if (std::isfinite(arm) && std::isfinite(fix)) {
     std::string d = shown_difference_of(arm_shown, fix_shown);
     if (arm_shown == fix_shown) {
-      return "Over the whole term both loans cost " + arm_shown +
-             (with_costs(terms) ? ", with the up-front costs.\n"
-                                : " in interest.\n");
+      text = "Over the whole term both loans cost " + arm_shown +
+             (costs ? ", with the up-front costs." : " in interest.\n");
+    } else {
+      text = "Over the whole term the ARM costs " + shown_size(d) +
+             (shown_negative(d) ? less : more);
     }
-    return "Over the whole term the ARM costs " + shown_size(d) +
-           (shown_negative(d) ? less : more);
+  } else {
+    double difference = to_double(extended(arm) - fix);
+    if (difference > 0) {
+      text = "Over the whole term the ARM costs " + figure(difference) + more;
+    } else if (difference < 0) {
+      text = "Over the whole term the ARM costs " + figure(-difference) + less;
+    } else if (difference == 0) {
+      text = "Over the whole term both loans cost " + figure(arm) +
+             (costs ? ", with the up-front costs." : " in interest.\n");
+    } else {
+      text = "Over the whole term the difference " +
+             std::string(costs ? "in cost" : "in interest") + " is " +
+             figure(difference) + (costs ? "." : ".\n");
+    }
   }
-  double difference = to_double(extended(arm) - fix);
-  if (difference > 0) {
-    return "Over the whole term the ARM costs " + figure(difference) + more;
-  }
-  if (difference < 0) {
-    return "Over the whole term the ARM costs " + figure(-difference) + less;
-  }
-  if (difference == 0) {
-    return "Over the whole term both loans cost " + figure(arm) +
-           " in interest.\n";
-  }
-  return "Over the whole term the difference in interest is " +
-         figure(difference) + ".\n";
+  // The sentences without costs keep their own line breaks.
+  return costs ? wrapped(text, "") : text;
 }
 
 }  // namespace
