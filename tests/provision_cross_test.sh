@@ -185,11 +185,11 @@ else
   cat "$work/provision.log"
   fail "fails, naming the package the archive lacks"
 fi
-if [ -e "$sysroot/usr/lib/$multiarch/libmpfr.so" ] && [ ! -e "$cross/$t/sysroot.new" ]; then
-  pass "keeps the sysroot it had, and leaves nothing half made"
+if [ -e "$sysroot/usr/lib/$multiarch/libmpfr.so" ]; then
+  pass "keeps the sysroot it had"
 else
   ls -la "$cross/$t"
-  fail "keeps the sysroot it had, and leaves nothing half made"
+  fail "keeps the sysroot it had"
 fi
 
 # A package that comes to need a library the sysroot does not get.
@@ -200,12 +200,18 @@ dpkg-deb -b "$work/repack/libmpfr6" "$work/repack/libmpfr6_repacked.deb" >/dev/n
 make_archive needs_more "${without_mpfr[@]}" "$work/repack/libmpfr6_repacked.deb" \
   "$work/libc6_${older_libc}_$arch.deb"
 if ! provision "$work/cross-needs-more" "$work/needs_more.list" &&
-    grep -q 'libmpfr6 needs libquadruple9' "$work/provision.log" &&
-    [ ! -e "$work/cross-needs-more/$t/sysroot/.packages" ]; then
+    grep -q 'libmpfr6 needs libquadruple9' "$work/provision.log"; then
   pass "fails when a package needs a library the sysroot does not get, naming it"
 else
   cat "$work/provision.log"
   fail "fails when a package needs a library the sysroot does not get, naming it"
+fi
+# It stopped with the sysroot half unpacked, and leaves none of it.
+if [ -z "$(ls -A "$work/cross-needs-more/$t")" ]; then
+  pass "leaves nothing half made"
+else
+  ls -la "$work/cross-needs-more/$t"
+  fail "leaves nothing half made"
 fi
 
 echo "provision-cross: $passed passed, $failed failed"
