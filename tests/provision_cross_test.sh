@@ -14,7 +14,7 @@
 # one in NATIVE_BUILD (default: build), whose program is built here if
 # needed. Everything else goes to a temporary directory, removed at the end.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 2
 
 t=${1:-s390x-linux-gnu}
 toolchain=cmake/toolchains/$t.cmake
