@@ -1,0 +1,688 @@
+#!/usr/bin/env python3
+"""Every figure of the command line's kept outputs, worked out afresh.
+
+For each term set of tests/fixtures/command_line/terms.txt this reads the
+kept summary, CSV table, printout and chart, and holds each figure in them
+against an exact calculation from the six terms: rational arithmetic with
+Python's integers and fractions, no floating point but where the program
+stores a double (a payment, a rate, a figure of the table), where the exact
+value is rounded to the nearest double, as the program does.
+
+The figures are defined thus. A yearly rate R gives the monthly rate
+r = R / 12 and the base b = 1 + r rounded to a double. The present value of
+m monthly payments of 1 is A(m) = (1 - 1 / P) / r, P being b^m rounded to
+a double (the power of a double), or A(m) = m where b is 1. A
+payment is a principal divided by A over the months to pay. The interest
+paid in the first i of m level payments M is M times i - A(m) + A(m - i),
+the payments less the principal they repaid. The ARM's rate rises in the
+first month of every later year: the room from the starting rate to the
+cap, in percentage points, is used up in whole steps, a step being taken
+while it is at most what is left (within 4e-14), and what then remains
+above 1e-13 is one last, partial step, in the year after the whole ones.
+At a rise the principal still owed (the payment times A over the months
+left, at the old rate) is spread over the months left at the new rate;
+the ARM's interest to date is what it paid before the rise and the
+interest since then.
+
+The exact figures differ from the program's 64-bit intermediates by far
+less than a cent; only a figure within that distance of a half cent could
+round the other way, and none of the kept figures is. Figures beyond
+2^53 / 100 carry no cents in a double, so there the printed digits are
+those of a double and are held to within two units of its last place.
+
+Run with the folder of the fixtures; exits 0 when every figure holds, and
+1 with the failures listed.
+"""
+
+import math
+import re
+import sys
+import xml.etree.ElementTree as ET
+from fractions import Fraction
+
+INF = math.inf
+
+
+# ----- Numbers -----
+
+def read_double(text):
+    """The double that `text` reads as, exactly."""
+    return Fraction(float(text))
+
+
+def ratio_to_double(num, den):
+    """num / den (integers, den > 0) rounded to the nearest double, exactly;
+    an infinity when it is too large."""
+    try:
+        return Fraction(num / den)  # int / int rounds correctly
+    except OverflowError:
+        return INF if num > 0 else -INF
+
+
+def to_double(x):
+    if isinstance(x, float):
+        return x
+    return ratio_to_double(x.numerator, x.denominator)
+
+
+def as_float(x):
+    """x as a float for arithmetic with an infinity or a NaN: its sign and
+    size, an infinity when it is too large."""
+    if isinstance(x, float):
+        return x
+    try:
+        f = float(x)
+    except OverflowError:
+        return math.copysign(INF, x)
+    if f == 0 and x != 0:
+        return math.copysign(5e-324, x)
+    return f
+
+
+def is_special(x):
+    return isinstance(x, float)
+
+
+def fixed(x, decimals):
+    """x with `decimals` decimals, rounded to nearest, ties to even, as C's
+    printf writes a double; every NaN as "-nan", as the program writes it."""
+    if is_special(x):
+        if math.isnan(x):
+            return "-nan"
+        return "inf" if x > 0 else "-inf"
+    scaled = x * 10 ** decimals
+    q, rest = divmod(abs(scaled.numerator), scaled.denominator)
+    if 2 * rest > scaled.denominator or (
+            2 * rest == scaled.denominator and q % 2 == 1):
+        q += 1
+    digits = str(q).rjust(decimals + 1, "0")
+    whole = digits[:len(digits) - decimals] if decimals else digits
+    text = whole + ("." + digits[len(digits) - decimals:] if decimals else "")
+    return ("-" if x < 0 else "") + text
+
+
+def digits_agree(shown, x, decimals):
+    """Whether `shown` is x to `decimals` decimals; beyond a double's cents,
+    whether it is within two units of x's last place."""
+    if is_special(x) or abs(x) < Fraction(2 ** 53, 100):
+        return shown == fixed(x, decimals)
+    try:
+        value = Fraction(shown)
+    except ValueError:
+        return False
+    ulp = Fraction(2) ** (math.frexp(float(x))[1] - 53)
+    return abs(value - x) <= 2 * ulp
+
+
+# ----- The loans -----
+
+class Annuity:
+    """Level payments at the yearly rate R: its base b, the powers of b (each
+    rounded to the nearest double, as a power of a double is) and the
+    present value of m payments of 1."""
+
+    def __init__(self, rate):
+        self.rate = rate
+        self.r = rate / 12
+        self.base = to_double(1 + self.r)
+        self.flat = self.base == 1
+        self.powers = [Fraction(1)]
+        self.exact = Fraction(1)  # b^k for the last k in `powers`
+
+    def power(self, k):
+        while len(self.powers) <= k:
+            self.exact *= self.base
+            self.powers.append(to_double(self.exact))
+        return self.powers[k]
+
+    def factor(self, m):
+        """A(m): (1 - 1/b^m) / r, or m where b is 1."""
+        if self.flat:
+            return Fraction(m)
+        p = self.power(m)
+        if is_special(p):
+            return 1 / self.r  # 1 / P is 0
+        return (1 - 1 / p) / self.r
+
+
+class Plan:
+    """One level payment over m months from a month on, with `before` paid
+    in interest before it: the interest to date after i of them."""
+
+    def __init__(self, annuity, months, payment, before):
+        self.an = annuity
+        self.m = months
+        self.payment = payment
+        self.before = before
+
+    def interest(self, i):
+        an = self.an
+        # i payments less the principal they repaid: i - A(m) + A(m - i).
+        paid = i - an.factor(self.m) + an.factor(self.m - i)
+        if any(is_special(x) for x in (paid, self.payment, self.before)):
+            return as_float(paid) * as_float(self.payment) + as_float(
+                self.before)
+        return to_double(paid * self.payment + self.before)
+
+
+def payment_for(principal, annuity, months):
+    if is_special(principal):
+        return principal
+    return to_double(principal / annuity.factor(months))
+
+
+def balance_for(payment, annuity, months):
+    if is_special(payment):
+        return payment
+    return to_double(payment * annuity.factor(months))
+
+
+class Month:
+    pass
+
+
+def walk(loan, fix, arm, step, cap, n):
+    """Every month's figures, and the payments."""
+    fixed_an = Annuity(fix)
+    fixed_payment = payment_for(loan, fixed_an, n)
+    fixed_plan = Plan(fixed_an, n, fixed_payment, Fraction(0))
+
+    # The rises: whole steps while the room under the cap takes them, then
+    # what is left. Rises beyond the term are never seen, so the count
+    # stops one past the year starts in it.
+    year_starts = (n - 1) // 12
+    room = to_double(cap * 100 - arm * 100)
+    whole = 0
+    if step > 0:
+        while (whole <= year_starts
+               and step * 100 <= room + Fraction("4e-14")):
+            whole += 1
+            room = to_double(room - step * 100)
+    partial = step > 0 and room - Fraction("1e-13") > 0
+
+    rate = arm
+    arm_an = Annuity(rate)
+    payment = payment_for(loan, arm_an, n)
+    plan = Plan(arm_an, n, payment, Fraction(0))
+    i = 0
+    months = []
+    for j in range(1, n + 1):
+        f = Month()
+        f.j = j
+        f.year = (j - 1) // 12 + 1
+        f.month_of_year = (j - 1) % 12 + 1
+        f.fix = fixed_plan.interest(j)
+        f.rose = False
+        k = (j - 1) // 12  # whole years before month j
+        if j % 12 == 1 and j > 1 and (k <= whole or
+                                      (k == whole + 1 and partial)):
+            left = n - j + 1  # months left, this one included
+            owed = balance_for(payment, arm_an, left)
+            if k <= whole:
+                rate = to_double(rate + step)
+            else:
+                rate = to_double(room / 100 + rate)
+            arm_an = Annuity(rate)
+            payment = payment_for(owed, arm_an, left)
+            plan = Plan(arm_an, left, payment, months[-1].arm)
+            i = 0
+            f.rose = True
+        i += 1
+        f.arm = plan.interest(i)
+        f.rate = rate
+        f.arm_payment = payment
+        f.fixed_payment = fixed_payment
+        months.append(f)
+    return months
+
+
+def greater(x, y):
+    if is_special(x) or is_special(y):
+        return as_float(x) > as_float(y)
+    return x > y
+
+
+def break_even(months):
+    """The first month whose ARM interest to date exceeds the fixed one."""
+    for f in months:
+        if greater(f.arm, f.fix):
+            return f
+    return None
+
+
+def percent(rate):
+    """A rate as the reports write it: the double rate x 100, 4 decimals."""
+    return fixed(to_double(rate * 100), 4)
+
+
+def term_words(n):
+    def count(k, one, many):
+        return f"{k} {one if k == 1 else many}"
+    text = count(n, "month", "months")
+    if n >= 12:
+        text += " (" + count(n // 12, "year", "years")
+        if n % 12:
+            text += " " + count(n % 12, "month", "months")
+        text += ")"
+    return text
+
+
+def difference(x, y):
+    if is_special(x) or is_special(y):
+        d = as_float(x) - as_float(y)
+        return math.nan if math.isnan(d) else d
+    return to_double(x - y)
+
+
+def total(loan, interest):
+    if is_special(interest):
+        return interest
+    return to_double(loan + interest)
+
+
+# ----- Checks -----
+
+class Checker:
+    def __init__(self, name):
+        self.name = name
+        self.failures = []
+        self.figures = 0
+
+    def figure(self, where, shown, x, decimals=2):
+        self.figures += 1
+        if not digits_agree(shown, x, decimals):
+            self.fail(f"{where}: shows {shown}, works out as "
+                      f"{fixed(x, decimals)}")
+
+    def equal(self, where, shown, expected):
+        if shown != expected:
+            self.fail(f"{where}: shows {shown!r}, expected {expected!r}")
+
+    def fail(self, text):
+        self.failures.append(f"{self.name}: {text}")
+
+
+def check_csv(c, text, months):
+    records = text.split("\r\n")
+    c.equal("CSV: the last record ends in CR LF", records[-1], "")
+    records = records[:-1]
+    c.equal("CSV: the header",
+            records[0],
+            "month,year,month_of_year,arm_rate_percent,arm_payment,"
+            "fixed_payment,arm_interest_to_date,fixed_interest_to_date")
+    c.equal("CSV: records", len(records) - 1, len(months))
+    for record, f in zip(records[1:], months):
+        fields = record.split(",")
+        where = f"CSV month {f.j}"
+        if len(fields) != 8:
+            c.fail(f"{where}: {len(fields)} fields")
+            continue
+        c.equal(where, fields[:3],
+                [str(f.j), str(f.year), str(f.month_of_year)])
+        c.figure(where + " ARM rate", fields[3], to_double(f.rate * 100), 4)
+        c.figure(where + " ARM payment", fields[4], f.arm_payment)
+        c.figure(where + " fixed payment", fields[5], f.fixed_payment)
+        c.figure(where + " ARM interest", fields[6], f.arm)
+        c.figure(where + " fixed interest", fields[7], f.fix)
+
+
+def check_summary(c, text, terms, months):
+    loan, fix, arm, step, cap, n = terms
+    first, last = months[0], months[-1]
+    lines = text.split("\n")
+    c.equal("summary: ends in a line end", lines[-1], "")
+    lines = lines[:-1]
+    expected_lines = 0
+
+    def one(pattern, where):
+        nonlocal expected_lines
+        found = [m for m in (re.fullmatch(pattern, line) for line in lines)
+                 if m]
+        if len(found) != 1:
+            c.fail(f"summary: {len(found)} lines of {where}")
+            return None
+        expected_lines += 1
+        return found[0]
+
+    m = one(r"  Amount borrowed +(\S+)", "the amount")
+    if m:
+        c.figure("summary: amount", m[1], loan)
+    for label, rate, after in (("Fixed rate", fix, " %"),
+                               ("ARM's starting rate", arm, " %"),
+                               ("ARM's largest yearly rise", step,
+                                " percentage points"),
+                               ("ARM's cap", cap, " %")):
+        m = one("  " + re.escape(label) + r" +(\S+)" + after, label)
+        if m:
+            c.figure("summary: " + label, m[1], to_double(rate * 100), 4)
+    m = one(r"  Term +(\S.*)", "the term")
+    if m:
+        c.equal("summary: term", m[1], term_words(n))
+    m = one(r"  Fixed loan +(\S+)", "the fixed payment")
+    if m:
+        c.figure("summary: fixed payment", m[1], first.fixed_payment)
+    m = one(r"  ARM from month 1 +(\S+) at (\S+) %", "the first payment")
+    if m:
+        c.figure("summary: first ARM payment", m[1], first.arm_payment)
+        c.figure("summary: first ARM rate", m[2],
+                 to_double(first.rate * 100), 4)
+    rises = [re.fullmatch(r"  ARM from month (\d+) \(year (\d+)\) +(\S+) at "
+                          r"(\S+) %", line) for line in lines]
+    rises = [r for r in rises if r]
+    expected_lines += len(rises)
+    risen = [f for f in months if f.rose]
+    c.equal("summary: months of the rises", [int(r[1]) for r in rises],
+            [f.j for f in risen])
+    for r, f in zip(rises, risen):
+        c.equal(f"summary: year of month {f.j}", int(r[2]), f.year)
+        c.figure(f"summary: payment from month {f.j}", r[3], f.arm_payment)
+        c.figure(f"summary: rate from month {f.j}", r[4],
+                 to_double(f.rate * 100), 4)
+    # The highest payment, from the first month that has it.
+    top = first
+    for f in months:
+        if greater(f.arm_payment, top.arm_payment):
+            top = f
+    m = one(r"  ARM's highest payment +(\S+) from month (\d+)",
+            "the highest payment")
+    if m:
+        c.figure("summary: highest payment", m[1], top.arm_payment)
+        c.equal("summary: month of the highest payment", int(m[2]), top.j)
+    m = one(r"Over the whole term +Fixed +ARM", "the totals' heading")
+    m = one(r"  Total interest +(\S+) +(\S+)", "the total interest")
+    if m:
+        c.figure("summary: fixed loan's interest", m[1], last.fix)
+        c.figure("summary: ARM's interest", m[2], last.arm)
+    m = one(r"  Total paid +(\S+) +(\S+)", "the total paid")
+    if m:
+        c.figure("summary: fixed loan's total", m[1], total(loan, last.fix))
+        c.figure("summary: ARM's total", m[2], total(loan, last.arm))
+    for heading in ("A fixed-rate loan and an adjustable-rate loan (ARM) "
+                    "compared", "Terms", "Monthly payments"):
+        one(re.escape(heading), heading)
+
+    # The closing paragraph: the break-even and the difference.
+    blank = len(lines) - 1 - lines[::-1].index("")
+    blanks = sum(1 for line in lines[:blank + 1] if line == "")
+    c.equal("summary: blank lines", blanks, 4)
+    expected_lines += blanks + len(lines) - blank - 1
+    closing = " ".join(lines[blank + 1:])
+    be = break_even(months)
+    if be is None:
+        c.equal("summary: break-even", closing[:closing.find(" Over")],
+                "Break-even: none. The ARM's interest to date stays at or "
+                "below the fixed loan's for the whole term.")
+    elif be.j == 1 and all(greater(f.arm, f.fix) for f in months):
+        m = re.match(r"Break-even: none\. The ARM costs more from month 1, "
+                     r"when its interest to date, (\S+), exceeds the fixed "
+                     r"loan's, (\S+), and it stays above the fixed loan's in "
+                     r"every month: the ARM is never the cheaper loan\. ",
+                     closing)
+        if not m:
+            c.fail("summary: no dearer-throughout sentence: " + closing)
+        else:
+            c.figure("summary: ARM's interest in month 1", m[1], be.arm)
+            c.figure("summary: fixed interest in month 1", m[2], be.fix)
+    else:
+        m = re.match(r"Break-even: in month (\d+) \(year (\d+), month (\d+)\)"
+                     r" the ARM's interest to date, (\S+), first exceeds the "
+                     r"fixed loan's, (\S+)\. ", closing)
+        if not m:
+            c.fail("summary: no break-even sentence: " + closing)
+        else:
+            c.equal("summary: break-even month",
+                    [int(m[1]), int(m[2]), int(m[3])],
+                    [be.j, be.year, be.month_of_year])
+            c.figure("summary: ARM's interest at break-even", m[4], be.arm)
+            c.figure("summary: fixed interest at break-even", m[5], be.fix)
+    d = difference(last.arm, last.fix)
+    sentence = closing[closing.find("Over the whole term"):]
+    if is_special(d) and math.isnan(d):
+        c.equal("summary: difference", sentence,
+                "Over the whole term the difference in interest is -nan.")
+    elif d == 0:
+        c.equal("summary: difference", sentence,
+                f"Over the whole term both loans cost {fixed(last.arm, 2)} in "
+                "interest.")
+    else:
+        m = re.fullmatch(r"Over the whole term the ARM costs (\S+) (more|less)"
+                         r" in interest than the fixed loan\.", sentence)
+        if not m:
+            c.fail("summary: no difference sentence: " + sentence)
+        else:
+            c.equal("summary: more or less", m[2],
+                    "more" if greater(d, Fraction(0)) else "less")
+            c.figure("summary: difference", m[1],
+                     -d if greater(Fraction(0), d) else d)
+    c.equal("summary: every line read", expected_lines, len(lines))
+
+
+def check_printout(c, text, terms, months):
+    fix = terms[1]
+    body, closing = text.split("\f", 1)
+    c.equal("printout: the closing page ends in a form feed", closing[-1:],
+            "\f")
+    lines = body.split("\r\n")
+    c.equal("printout: CR LF after the last row", lines[-1], "")
+    lines = lines[4:-1]  # after the column header
+    at = 0
+    for f in months:
+        where = f"printout month {f.j}"
+        if f.month_of_year == 1:
+            head = lines[at:at + 3]
+            at += 3
+            m = [re.fullmatch(r" +YEAR NUMBER (\d+)", head[0]),
+                 re.fullmatch(r" +Your ARM rate is +(\S+) % +Your fixed rate "
+                              r"is +(\S+) %", head[1]),
+                 re.fullmatch(r" +Your ARM payment is \$ *(\S+) +Your Fixed "
+                              r"payment is \$ *(\S+)", head[2])]
+            if not all(m):
+                c.fail(f"{where}: no year header: {head}")
+                return
+            c.equal(where + " year", int(m[0][1]), f.year)
+            c.figure(where + " ARM rate", m[1][1], to_double(f.rate * 100), 4)
+            c.figure(where + " fixed rate", m[1][2], to_double(fix * 100), 4)
+            c.figure(where + " ARM payment", m[2][1], f.arm_payment)
+            c.figure(where + " fixed payment", m[2][2], f.fixed_payment)
+        row = re.fullmatch(r" *(\d+)   \| \$(\S+) +\| \$(\S+) *", lines[at])
+        at += 1
+        if not row:
+            c.fail(f"{where}: no row: {lines[at - 1]!r}")
+            return
+        c.equal(where + " row", int(row[1]), f.month_of_year)
+        c.figure(where + " ARM interest", row[2], f.arm)
+        c.figure(where + " fixed interest", row[3], f.fix)
+    c.equal("printout: lines", at, len(lines))
+
+
+# ----- The chart -----
+
+def money(x, cents=True):
+    """A sum as the chart writes it: "$164,576.22", "-$12.50", "$90,000";
+    from 1e15 on "$1.79769e+308"; "not finite"."""
+    if is_special(x):
+        return "not finite"
+    sign = "-$" if x < 0 else "$"
+    size = abs(x)
+    if size < 10 ** 15:
+        text = fixed(size, 2)
+        if not cents and text.endswith(".00"):
+            text = text[:-3]
+        whole, _, part = text.partition(".")
+        groups = []
+        while len(whole) > 3:
+            groups.insert(0, whole[-3:])
+            whole = whole[:-3]
+        groups.insert(0, whole)
+        return sign + ",".join(groups) + ("." + part if part else "")
+    mantissa, exponent = ("%.6e" % float(size)).split("e")
+    mantissa = mantissa.rstrip("0").rstrip(".")
+    return sign + mantissa + "e" + exponent
+
+
+def short_percent(rate):
+    """A rate in percent with at most 4 decimals, trailing zeros dropped."""
+    text = fixed(to_double(rate * 100), 4).rstrip("0").rstrip(".")
+    return "0" if text == "-0" else text
+
+
+def tick_value(label):
+    """The value a dollar tick states: "$180,000", "$25M", "$2.5e253"."""
+    sign = -1 if label.startswith("-") else 1
+    text = label.lstrip("-").lstrip("$").replace(",", "")
+    unit = {"M": 10 ** 6, "B": 10 ** 9, "T": 10 ** 12}.get(text[-1:], 1)
+    if unit != 1:
+        text = text[:-1]
+    return sign * Fraction(text) * unit
+
+
+def drawable(x):
+    return not is_special(x) and abs(x) <= Fraction(10) ** 300
+
+
+def check_chart(c, text, terms, months):
+    loan, fix, arm, step, cap, n = terms
+    root = ET.fromstring(text)
+    by_id = {e.get("id"): e for e in root.iter() if e.get("id")}
+
+    def words(ident):
+        e = by_id.get(ident)
+        return None if e is None else "".join(e.itertext())
+
+    jump = short_percent(step)
+    subtitle = (f"{money(loan, cents=False)} over {term_words(n)}. Fixed rate "
+                f"{short_percent(fix)}%. ARM from {short_percent(arm)}%, "
+                f"rising by at most {jump} "
+                f"{'point' if jump == '1' else 'points'} a year to a cap of "
+                f"{short_percent(cap)}%.")
+    c.equal("chart: subtitle", words("subtitle"), subtitle)
+    last = months[-1]
+    legend = [t.text for t in by_id["legend"] if t.tag.endswith("text")]
+    be = break_even(months)
+    expected = [f"ARM (total {money(last.arm)})",
+                f"Fixed rate (total {money(last.fix)})"]
+    if be:
+        expected.append(f"Break-even, month {be.j}")
+        c.equal("chart: break-even label", words("break-even-text"),
+                f"Break-even: month {be.j} (year {be.year}, month "
+                f"{be.month_of_year})")
+        c.equal("chart: break-even figures", words("break-even-figures"),
+                f"ARM {money(be.arm)} vs fixed {money(be.fix)}")
+        c.equal("chart: no label of none", words("no-break-even"), None)
+    else:
+        c.equal("chart: no break-even", words("no-break-even"),
+                "No break-even: the ARM's interest stays at or below the "
+                "fixed loan's for the whole term")
+        c.equal("chart: no break-even mark", words("break-even-mark"), None)
+    c.equal("chart: legend", legend, expected)
+    c.figures += len(expected) + (2 if be else 0)
+    left_out = sum(1 for f in months
+                   if not (drawable(f.arm) and drawable(f.fix)
+                           and drawable(to_double(f.rate * 100))))
+    if left_out:
+        c.equal("chart: months left out", words("left-out"),
+                f"Left out: {left_out} month{'s' if left_out > 1 else ''} "
+                "whose figures are not finite numbers or are beyond 1e300 in "
+                "size.")
+    else:
+        c.equal("chart: nothing left out", words("left-out"), None)
+
+    # The curves: from $0 at year 0 through every kept month's figure at
+    # the end of that month, on the scale its dollar ticks state.
+    ticks = [tick_value(t.text) for t in by_id["dollar-ticks"]]
+    lo, hi = ticks[0], ticks[-1]
+    drawn = [v for f in months for v in (f.arm, f.fix) if drawable(v)]
+    if not (lo <= min(drawn + [0]) and max(drawn + [0]) <= hi):
+        c.fail(f"chart: the dollar axis {lo}..{hi} leaves out a figure")
+    stride = n // 1501 + 1
+    marked = be.j if be else 0
+    kept = [f for f in months
+            if f.j % stride == 0 or f.j in (1, n, marked, marked - 1)]
+
+    def x_of(j):
+        return 90 + Fraction(840 * j, n)
+
+    def y_of(v):
+        return 420 - (v - lo) * 320 / (hi - lo)
+
+    for ident, value in (("arm-curve", lambda f: f.arm),
+                         ("fixed-curve", lambda f: f.fix)):
+        path = by_id[ident].get("d")
+        points = re.findall(r"([ML])(-?[\d.]+),(-?[\d.]+)", path)
+        expected = [("M", x_of(0), y_of(0))]
+        pen = True
+        for f in kept:
+            v = value(f)
+            if not drawable(v):
+                pen = False
+                continue
+            expected.append(("L" if pen else "M", x_of(f.j), y_of(v)))
+            pen = True
+        c.equal(f"chart: {ident} vertices", len(points), len(expected))
+        c.figures += len(expected)
+        for (op, x, y), (e_op, e_x, e_y) in zip(points, expected):
+            if (op != e_op or abs(Fraction(x) - e_x) > Fraction(6, 1000)
+                    or abs(Fraction(y) - e_y) > Fraction(6, 1000)):
+                c.fail(f"chart: {ident} has {op}{x},{y} where "
+                       f"{e_op}{float(e_x):.2f},{float(e_y):.2f} belongs")
+                break
+    if be:
+        circle = [e for e in by_id["break-even-mark"]
+                  if e.tag.endswith("circle")]
+        if drawable(be.arm):
+            cx, cy = Fraction(circle[0].get("cx")), Fraction(
+                circle[0].get("cy"))
+            if (abs(cx - x_of(be.j)) > Fraction(6, 1000)
+                    or abs(cy - y_of(be.arm)) > Fraction(6, 1000)):
+                c.fail(f"chart: the break-even mark is at {cx},{cy}")
+
+
+# ----- The term sets -----
+
+def term_sets(folder):
+    sets = []
+    with open(folder + "/terms.txt", encoding="utf-8") as f:
+        for line in f:
+            words = line.split()
+            if not words or words[0].startswith("#"):
+                continue
+            name, args = words[0], words[1:]
+            values = dict(zip(args[::2], args[1::2]))
+            sets.append((name, values))
+    return sets
+
+
+def main():
+    folder = sys.argv[1]
+    failures = []
+    passed = 0
+    for name, v in term_sets(folder):
+        terms = (read_double(v["-a"]), read_double(v["-f"]),
+                 read_double(v["-r"]), read_double(v["-s"]),
+                 read_double(v["-c"]), int(v["-m"]))
+        months = walk(*terms)
+        c = Checker(name)
+
+        def read(suffix):
+            with open(f"{folder}/{name}.{suffix}", encoding="utf-8",
+                      newline="") as f:
+                return f.read()
+
+        check_csv(c, read("csv"), months)
+        check_summary(c, read("summary.txt"), terms, months)
+        check_printout(c, read("printout.txt"), terms, months)
+        check_chart(c, read("svg"), terms, months)
+        if c.failures:
+            failures += c.failures[:20]
+        else:
+            passed += 1
+        print(f"{name}: {c.figures} figures, {len(c.failures)} wrong")
+    for f in failures:
+        print("FAILED " + f)
+    print(f"{passed} passed, {len(failures) and len(term_sets(folder)) - passed}"
+          " failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

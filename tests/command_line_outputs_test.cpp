@@ -1,0 +1,203 @@
+// Every byte the command line writes, held against the outputs kept in
+// tests/fixtures/command_line (whose figures command_line_figures_test.py
+// works out afresh): --help, --version, and for each term set the summary,
+// the CSV table, the chart and the printout, to files and to standard
+// output. And terms whose figures are absurd write every output whole.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "command_output.h"
+#include "run_program.h"
+
+namespace {
+
+using strings = std::vector<std::string>;
+
+const std::string kept = FIXTURES "/command_line/";
+
+strings with(strings first, const strings& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
+program_run run_with(const strings& args, program_options options = {}) {
+  options.args = args;
+  options.capture_errors = true;
+  return run_program(program_input::none(), options);
+}
+
+// One term set of terms.txt: its name and its six terms as options.
+struct term_set {
+  std::string name;
+  strings terms;
+};
+
+std::vector<term_set> term_sets() {
+  std::vector<term_set> sets;
+  std::ifstream in(kept + "terms.txt");
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream words(line);
+    term_set s;
+    if (!(words >> s.name) || s.name[0] == '#') {
+      continue;
+    }
+    for (std::string w; words >> w;) {
+      s.terms.push_back(w);
+    }
+    sets.push_back(s);
+  }
+  return sets;
+}
+
+std::string kept_file(const std::string& name) {
+  std::optional<std::string> bytes = read_file(kept + name);
+  EXPECT_TRUE(bytes.has_value()) << kept + name;
+  return bytes.value_or("");
+}
+
+// Where `actual` first differs from `expected`: the line, both ways, or
+// "" when they are the same. Keeps a failure readable when an output runs
+// to hundreds of kilobytes.
+std::string first_difference(const std::string& expected,
+                             const std::string& actual) {
+  if (expected == actual) {
+    return "";
+  }
+  size_t at = 0;
+  while (at < expected.size() && at < actual.size() &&
+         expected[at] == actual[at]) {
+    ++at;
+  }
+  size_t start = expected.rfind('\n', at == 0 ? 0 : at - 1);
+  start = start == std::string::npos ? 0 : start + 1;
+  auto line_at = [&](const std::string& text) {
+    size_t end = text.find('\n', start);
+    return start > text.size() ? std::string("(the end)")
+                               : text.substr(start, end - start);
+  };
+  size_t line = 1;
+  for (size_t i = 0; i < start; ++i) {
+    line += expected[i] == '\n';
+  }
+  std::ostringstream out;
+  out << "line " << line << " (byte " << at << ") of " << expected.size()
+      << " kept bytes, " << actual.size()
+      << " written:\n  kept:    " << line_at(expected)
+      << "\n  written: " << line_at(actual);
+  return out.str();
+}
+
+#define EXPECT_KEPT(kept_name, actual) \
+  EXPECT_EQ(first_difference(kept_file(kept_name), actual), "") << kept_name
+
+TEST(CommandLineOutputs, HelpAndVersionAreKept) {
+  for (const char* help : {"--help", "-h", "--he"}) {
+    program_run run = run_with({help});
+    EXPECT_EQ(run.status, 0) << help;
+    EXPECT_EQ(run.err, "") << help;
+    EXPECT_KEPT("help.txt", run.out);
+  }
+  for (const char* version : {"--version", "-V", "--vers"}) {
+    program_run run = run_with({version});
+    EXPECT_EQ(run.status, 0) << version;
+    EXPECT_EQ(run.err, "") << version;
+    EXPECT_KEPT("version.txt", run.out);
+  }
+}
+
+TEST(CommandLineOutputs, EveryOutputOfEveryTermSetIsKept) {
+  std::vector<term_set> sets = term_sets();
+  ASSERT_GE(sets.size(), 11u);
+  for (const term_set& s : sets) {
+    SCOPED_TRACE(s.name);
+    // All four at once, three of them to files.
+    temp_dir dir;
+    program_run all =
+        run_with(with(s.terms, {"-S", "--csv=" + dir.file("t.csv"),
+                                "--chart=" + dir.file("c.svg"),
+                                "--printout=" + dir.file("p.txt")}));
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(all.err, "");
+    EXPECT_KEPT(s.name + ".summary.txt", all.out);
+    EXPECT_KEPT(s.name + ".csv", read_file(dir.file("t.csv")).value_or(""));
+    EXPECT_KEPT(s.name + ".svg", read_file(dir.file("c.svg")).value_or(""));
+    EXPECT_KEPT(s.name + ".printout.txt",
+                read_file(dir.file("p.txt")).value_or(""));
+    // Each alone on standard output: the same bytes.
+    const struct {
+      strings outputs;
+      const char* suffix;
+    } alone[] = {
+        {{}, ".summary.txt"},
+        {{"--csv"}, ".csv"},
+        {{"--chart=-"}, ".svg"},
+        {{"--printout=-"}, ".printout.txt"},
+    };
+    for (const auto& a : alone) {
+      program_run run = run_with(with(s.terms, a.outputs));
+      EXPECT_EQ(run.status, 0) << a.suffix;
+      EXPECT_EQ(run.err, "") << a.suffix;
+      EXPECT_KEPT(s.name + a.suffix, run.out);
+    }
+  }
+}
+
+// Terms at the edges of what the options accept, whose figures run to
+// infinities, NaNs, 300 digits or nothing at all: every output is written
+// whole, and nothing aborts.
+TEST(CommandLineOutputs, AbsurdFiguresWriteEveryOutputWhole) {
+  const strings cases[] = {
+      {"-a", "1.7976931348623157e308", "-f", ".9999999999999999", "-r",
+       ".9999999999999999", "-s", ".9999999999999999", "-c",
+       ".9999999999999999", "-m", "32767"},
+      {"-a", "1.7976931348623157e308", "-f", "0", "-r", "0", "-s", "0", "-c",
+       "0", "-m", "1"},
+      {"-a", "1e300", "-f", ".99", "-r", "0", "-s", "1e-300", "-c", ".99", "-m",
+       "600"},
+      {"-a", "5e-324", "-f", ".07", "-r", ".045", "-s", ".01", "-c", ".095",
+       "-m", "360"},
+      {"-a", "2.2250738585072014e-308", "-f", "1e-300", "-r", "5e-324", "-s",
+       "5e-324", "-c", ".5", "-m", "32767"},
+      {"-a", "90000", "-f", ".07", "-r", ".999", "-s", ".001", "-c", "0", "-m",
+       "32767"},
+  };
+  for (const strings& terms : cases) {
+    std::string shown;
+    for (const std::string& t : terms) {
+      shown += " " + t;
+    }
+    SCOPED_TRACE(shown);
+    temp_dir dir;
+    program_run run =
+        run_with(with(terms, {"-S", "--csv=" + dir.file("t.csv"),
+                              "--chart=" + dir.file("c.svg"),
+                              "--printout=" + dir.file("p.txt")}));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    int months = std::stoi(terms.back());
+    // The summary on standard output; the table's header and a record a
+    // month in its file.
+    std::string summary = run.out;
+    std::string table = read_file(dir.file("t.csv")).value_or("");
+    EXPECT_EQ(summary.rfind("A fixed-rate loan and an adjustable-rate loan "
+                            "(ARM) compared\n",
+                            0),
+              0u);
+    EXPECT_NE(summary.find("\nOver the whole term "), std::string::npos);
+    std::vector<std::string> records = lines_of(table);
+    ASSERT_EQ(records.size(), static_cast<size_t>(months) + 1);
+    EXPECT_EQ(records.back().rfind(terms.back() + ",", 0), 0u);
+    std::string chart = read_file(dir.file("c.svg")).value_or("");
+    EXPECT_EQ(chart.rfind("<?xml", 0), 0u);
+    EXPECT_GE(chart.size(), 7u);
+    EXPECT_EQ(chart.substr(chart.size() - 7), "</svg>\n");
+    std::string printout = read_file(dir.file("p.txt")).value_or("");
+    EXPECT_EQ(printout.substr(printout.size() - 1), "\f");
+  }
+}
+
+}  // namespace
