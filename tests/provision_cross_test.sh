@@ -155,10 +155,13 @@ emulator=()
 [ -f "$build/tests/emulator" ] && mapfile -t emulator <"$build/tests/emulator"
 example=(-a 90000 -f .07 -r .045 -s .01 -c .095 -m 360)
 same=1
-"$native_build/loancompare" "${example[@]}" --summary --csv=- --printout=- >"$work/here.txt"
-"${emulator[@]}" "$build/loancompare" "${example[@]}" --summary --csv=- --printout=- \
-  >"$work/there.txt" 2>&1 || same=
-cmp "$work/here.txt" "$work/there.txt" || same=
+for output in --summary --csv=- --printout=-; do
+  "$native_build/loancompare" "${example[@]}" "$output" >"$work/here.txt" 2>&1 &&
+    [ -s "$work/here.txt" ] || { cat "$work/here.txt"; same=; }
+  "${emulator[@]}" "$build/loancompare" "${example[@]}" "$output" \
+    >"$work/there.txt" 2>&1 || same=
+  cmp "$work/here.txt" "$work/there.txt" || same=
+done
 answers='90000\n.07\n.045\n.01\n.095\n360\n\n\n'
 printf "$answers" | "$native_build/loancompare" >"$work/here.txt"
 printf "$answers" | "${emulator[@]}" "$build/loancompare" >"$work/there.txt" 2>&1 || same=
