@@ -84,6 +84,28 @@ axis round_axis(double lo, double hi, int most) {
   return a;
 }
 
+axis enclosing_axis(double lo, double hi, int most, bool floor_at_zero) {
+  // Start from the round axis's step, which no enclosing one goes below.
+  axis a = round_axis(lo, hi, most);
+  for (;;) {
+    a.step = a.m * power_of_ten(a.e);
+    a.first = static_cast<long long>(std::ceil(snapped(lo / a.step))) - 1;
+    a.last = static_cast<long long>(std::floor(snapped(hi / a.step))) + 1;
+    if (floor_at_zero && lo >= 0 && a.first < 0) {
+      a.first = 0;
+    }
+    if (a.last - a.first <= most) {
+      return a;
+    }
+    if (a.m == 5) {
+      a.m = 1;
+      a.e += 1;
+    } else {
+      a.m = a.m == 1 ? 2 : 5;
+    }
+  }
+}
+
 tick_style dollar_style(const axis& a) {
   double top = std::fmax(std::fabs(a.lo()), std::fabs(a.hi()));
   tick_style t;

@@ -27,6 +27,13 @@ double snapped(double q);
 // finite) make at most `most` intervals, with those ticks.
 axis round_axis(double lo, double hi, int most);
 
+// The smallest step of 1, 2 or 5 times a power of ten whose ticks from a
+// multiple strictly below `lo` to one strictly above `hi` (lo <= hi, both
+// finite; one within rounding of a tick counts as on it) make at most
+// `most` intervals, with those ticks; with `floor_at_zero` and `lo` at
+// least 0, the lowest tick is no lower than 0, so `lo` may lie on it.
+axis enclosing_axis(double lo, double hi, int most, bool floor_at_zero);
+
 // How an axis's labels write their values: in units of 10^`exponent`
 // followed by `suffix`, "$" before them for dollars.
 struct tick_style {
