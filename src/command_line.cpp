@@ -4,6 +4,7 @@
 #include <errno.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <span>
 #include <string>
@@ -62,12 +63,25 @@ bool to_spooler(const output_option& o, const output_request& out) {
   return out.file.empty() && o.without_file == default_place::print_spooler;
 }
 
+// The rows of output_options() in the order their outputs are written.
+std::vector<size_t> written_order() {
+  std::span<const output_option> rows = output_options();
+  std::vector<size_t> order;
+  for (size_t o = 0; o < rows.size(); ++o) {
+    order.push_back(o);
+  }
+  std::stable_sort(order.begin(), order.end(), [&rows](size_t a, size_t b) {
+    return rows[a].written < rows[b].written;
+  });
+  return order;
+}
+
 // The outputs of `req` that write to standard output or a file, in the
 // order they are written.
 std::vector<named_output> outputs_of(const command_request& req) {
   std::span<const output_option> rows = output_options();
   std::vector<named_output> all;
-  for (size_t o = 0; o < rows.size(); ++o) {
+  for (size_t o : written_order()) {
     const output_request& out = req.outputs[o];
     if (out.wanted && !to_spooler(rows[o], out)) {
       all.push_back({rows[o].name, out.file.empty() ? "-" : out.file});
@@ -164,7 +178,7 @@ int run_command_line(const command_request& req) {
   std::vector<output_work> work(rows.size());
   for (size_t o = 0; o < rows.size(); ++o) {
     if (req.outputs[o].wanted) {
-      rows[o].writer.begin(terms, work[o]);
+      rows[o].writer.begin(terms, req.horizon, work[o]);
     }
   }
   for (int month = 1; month <= terms.length; ++month) {
@@ -182,7 +196,7 @@ int run_command_line(const command_request& req) {
     }
   }
   bool ok = true;
-  for (size_t o = 0; o < rows.size(); ++o) {
+  for (size_t o : written_order()) {
     const output_request& out = req.outputs[o];
     if (out.wanted) {
       ok = (to_spooler(rows[o], out) ? print(req, texts[o])

@@ -29,6 +29,9 @@ const other_option help_option = {"help", 'h', nullptr,
 const other_option version_option = {"version", 'V', nullptr,
                                      "show the version and exit"};
 
+// getopt's value for the term of row k without a short form is this and k.
+const int term_without_letter = 256;
+
 // What getopt_long is given: the long options, ended by a null row, and
 // the short ones, in the order of the help.
 struct option_lists {
@@ -45,8 +48,15 @@ option_lists getopt_lists() {
                            : argument == required_argument ? ":"
                                                            : "::";
   };
-  for (const term_option& t : term_options()) {
-    add(t.name, t.letter, required_argument);
+  std::span<const term_option> terms = term_options();
+  for (size_t k = 0; k < terms.size(); ++k) {
+    add(terms[k].name, terms[k].letter, required_argument);
+    // A term without a short form is known by a value beyond every
+    // character, and is left out of the short options.
+    if (terms[k].letter == 0) {
+      lists.long_options.back().val = term_without_letter + static_cast<int>(k);
+      lists.short_options.erase(lists.short_options.size() - 2);
+    }
   }
   for (const output_option& o : output_options()) {
     add(o.name, o.letter,
@@ -71,6 +81,110 @@ size_t row_of(std::span<const Row> rows, int c) {
     ++k;
   }
   return k;
+}
+
+// The index of the term that getopt gave as `c`, or the number of terms.
+size_t term_of(std::span<const term_option> terms, int c) {
+  if (c >= term_without_letter) {
+    size_t k = static_cast<size_t>(c - term_without_letter);
+    return k < terms.size() ? k : terms.size();
+  }
+  return c == 0 ? terms.size() : row_of(terms, c);
+}
+
+// Whether the short option `letter` takes no argument, an optional one or a
+// required one (getopt's has_arg); -1 when there is no such option.
+int argument_of(const option_lists& lists, char letter) {
+  for (const option& o : lists.long_options) {
+    if (o.name != nullptr && o.val == letter) {
+      return o.has_arg;
+    }
+  }
+  return -1;
+}
+
+// The long names there were before the ARM's schedule and the costs had
+// options: an abbreviation that named one of them alone still does, so
+// that "--fix" stays "--fixed-rate" and "--arm" stays "--arm-rate".
+const char* const first_long_names[] = {
+    "amount",      "fixed-rate", "arm-rate", "step",  "cap",
+    "months",      "summary",    "csv",      "chart", "printout",
+    "destination", "help",       "version"};
+
+// The option an abbreviated long name `name` stood for among the first
+// long names, when it stood for one alone and now stands for several; or
+// null.
+const char* first_meaning(const option_lists& lists, const std::string& name) {
+  const char* only = nullptr;
+  int before = 0;
+  for (const char* n : first_long_names) {
+    if (std::strncmp(n, name.c_str(), name.size()) == 0) {
+      only = n;
+      ++before;
+    }
+  }
+  int now = 0;
+  for (const option* o = lists.long_options.data(); o->name != nullptr; ++o) {
+    if (o->name == name) {
+      return nullptr;  // an exact name is never an abbreviation
+    }
+    now += std::strncmp(o->name, name.c_str(), name.size()) == 0 ? 1 : 0;
+  }
+  return before == 1 && now > 1 ? only : nullptr;
+}
+
+// Writes out in full, in `args` (kept alive in `spelled`), each
+// abbreviation that first_meaning() resolves, up to "--"; an option's value
+// given as the next argument is left as it is.
+void spell_out_first_names(const option_lists& lists, std::vector<char*>& args,
+                           std::vector<std::string>& spelled) {
+  spelled.reserve(args.size());
+  bool value_next = false;
+  for (size_t k = 1; k + 1 < args.size(); ++k) {
+    std::string a = args[k];
+    if (value_next) {
+      value_next = false;
+      continue;
+    }
+    if (a == "--") {
+      return;
+    }
+    if (a.size() >= 2 && a[0] == '-' && a[1] != '-') {
+      // Short options: one that takes a value takes the rest, or the next
+      // argument when it is last.
+      for (size_t i = 1; i < a.size(); ++i) {
+        int argument = argument_of(lists, a[i]);
+        if (argument == optional_argument) {
+          break;
+        }
+        if (argument == required_argument) {
+          value_next = i + 1 == a.size();
+          break;
+        }
+      }
+      continue;
+    }
+    if (a.compare(0, 2, "--") != 0 || a.size() == 2) {
+      continue;
+    }
+    size_t eq = a.find('=');
+    std::string name = a.substr(2, eq == std::string::npos ? a.npos : eq - 2);
+    const char* full = first_meaning(lists, name);
+    std::string full_name = full != nullptr ? full : name;
+    for (const option* o = lists.long_options.data(); o->name != nullptr; ++o) {
+      if (full_name == o->name ||
+          (full == nullptr &&
+           std::strncmp(o->name, name.c_str(), name.size()) == 0)) {
+        value_next = eq == std::string::npos && o->has_arg == required_argument;
+        break;
+      }
+    }
+    if (full != nullptr) {
+      spelled.push_back("--" + full_name +
+                        (eq == std::string::npos ? "" : a.substr(eq)));
+      args[k] = spelled.back().data();
+    }
+  }
 }
 
 command_request usage_error(const std::string& line) {
@@ -107,22 +221,24 @@ void report_option_error(const option_lists& lists,
   } while (c != -1 && c != '?');
 }
 
-// One line of the help's option list: "  -C, --csv[=FILE]", then `help`
-// from the 28th column on, each of its later lines there too.
+// One line of the help's option list: "  -C, --csv[=FILE]", or
+// "      --name=N" without a short form, then `help` from the 28th column
+// on, each of its later lines there too; after a longer option, two blanks
+// apart.
 std::string help_line(char letter, const char* name, const std::string& value,
                       const char* help) {
   const size_t column = 27;
-  std::string line = "  -";
-  line += letter;
-  line += ", --";
+  std::string line = "  ";
+  if (letter != 0) {
+    line += '-';
+    line += letter;
+    line += ", --";
+  } else {
+    line += "    --";
+  }
   line += name;
   line += value;
-  if (line.size() + 2 > column) {
-    line += '\n';
-    line.append(column, ' ');
-  } else {
-    line.append(column - line.size(), ' ');
-  }
+  line.append(line.size() < column ? column - line.size() : 2, ' ');
   for (const char* p = help; *p != '\0'; ++p) {
     line += *p;
     if (*p == '\n') {
@@ -153,11 +269,28 @@ each loan a year per screen page, and offer to print the comparison.
 
 The terms, all six of them; rates are yearly fractions (.07 is 7 %):
 )";
-  for (const term_option& t : term_options()) {
-    text +=
-        help_line(t.letter, t.name, std::string("=") + t.value_name, t.help);
-  }
+  auto terms_given = [&text](bool required) {
+    for (const term_option& t : term_options()) {
+      if (t.required == required) {
+        text += help_line(t.letter, t.name, std::string("=") + t.value_name,
+                          t.help);
+      }
+    }
+  };
+  terms_given(true);
   text += R"(Rates, step and cap are at least 0 and below 1.
+
+The ARM's schedule and the costs, each optional:
+)";
+  terms_given(false);
+  text +=
+      R"(With these, --step is the largest rise at each later adjustment and --cap
+the highest rate ever. Products and their caps (first/later/lifetime), the cap
+  5 points above the start:
+  5/1, 2/2/5  --initial-months 60 --adjust-every 12 --first-step .02 -s .02
+  5/1, 5/2/5  --initial-months 60 --adjust-every 12 --first-step .05 -s .02
+  5/6, 2/1/5  --initial-months 60 --adjust-every 6  --first-step .02 -s .01
+  7/1, 7/6, 10/1, 10/6: the same with --initial-months 84 or 120.
 
 Outputs, as many as wanted; the summary when none is named:
 )";
@@ -208,6 +341,8 @@ command_request parse_command_line(int argc, char** argv) {
   char name[] = "loancompare";
   args[0] = name;
   args.push_back(nullptr);
+  std::vector<std::string> spelled;
+  spell_out_first_names(lists, args, spelled);
   optind = 0;  // a fresh start of getopt's own state
   opterr = 0;  // getopt's message comes from report_option_error()
   std::vector<bool> term_given(terms.size());
@@ -235,14 +370,14 @@ command_request parse_command_line(int argc, char** argv) {
     const char* value = optarg != nullptr ? optarg : "";
     // A value given, but empty: no name.
     bool empty_value = optarg != nullptr && *optarg == '\0';
-    if (size_t t = row_of(terms, c); t < terms.size()) {
+    if (size_t t = term_of(terms, c); t < terms.size()) {
       std::string option = std::string("--") + terms[t].name;
       if (term_given[t]) {
         return usage_error(option + " is given twice");
       }
       term_given[t] = true;
       std::string problem;
-      if (!terms[t].read(value, req.terms, problem)) {
+      if (!terms[t].read(value, req, problem)) {
         return usage_error(option + " " + quoted(value) + " " + problem);
       }
     } else if (size_t o = row_of(outputs, c); o < outputs.size()) {
@@ -294,6 +429,25 @@ command_request parse_command_line(int argc, char** argv) {
   }
   if (!missing.empty()) {
     return usage_error("missing " + missing);
+  }
+  // The ranges that depend on the term.
+  std::string term = "1 to the term, " + std::to_string(req.terms.length) +
+                     (req.terms.length == 1 ? " month" : " months");
+  for (size_t t = 0; t < terms.size(); ++t) {
+    std::string value;
+    if (term_given[t] && terms[t].within_term != nullptr &&
+        !terms[t].within_term(req, value)) {
+      return usage_error(std::string("--") + terms[t].name + " " +
+                         quoted(value) + " must be from " + term);
+    }
+  }
+  for (size_t o = 0; o < outputs.size(); ++o) {
+    const char* refused = outputs[o].refusal != nullptr && req.outputs[o].wanted
+                              ? outputs[o].refusal(req.terms)
+                              : nullptr;
+    if (refused != nullptr) {
+      return usage_error(refused);
+    }
   }
   // The destination is the spooler's: an output that goes there must be
   // asked for without a FILE.

@@ -22,16 +22,20 @@ struct command_request {
   loan_terms terms;
   // One for each row of output_options(), in that order.
   std::vector<output_request> outputs;
-  std::string destination;  // lp's destination for the printout, if given
+  std::vector<int> horizon;  // months named by --horizon, as given
+  std::string destination;   // lp's destination for the printout, if given
 };
 
 // Reads the arguments, GNU getopt_long style: --name=value or --name value
 // (an optional value only as --name=value or -xVALUE), a short form for
 // each option, "--" to end the options and unambiguous abbreviations of
-// the long names. No arguments at all ask for the dialogue. Every term of
-// term_options() that is required must be given, and none twice, each a
-// value in the range it can take; with no output named, the outputs given
-// by default are.
+// the long names (an abbreviation that named one option alone before the
+// ARM's schedule and the costs had options still names it). No arguments
+// at all ask for the dialogue. Every term of term_options() that is
+// required must be given, and none twice, each a value in the range it can
+// take; ranges that depend on the term are checked once it is known, and
+// an output that cannot show the ARM is refused. With no output named,
+// the outputs given by default are.
 command_request parse_command_line(int argc, char** argv);
 
 // The text of --help and of --version.

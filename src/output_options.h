@@ -24,11 +24,16 @@ struct output_option {
   // The help line's text, after the option; a "\n" goes on to the next
   // line under the text.
   const char* help;
+  // Outputs are written, and two that would write one file are found, in
+  // the order of this rank, lowest first.
+  int written;
+  // Why this output cannot show an ARM of `terms` (the whole usage error),
+  // or null when it can. Null for an output that shows every ARM.
+  const char* (*refusal)(const loan_terms& terms);
   output_writer writer;
 };
 
-// Every output, in the order the help lists them and their files are
-// written.
+// Every output, in the order the help lists them.
 std::span<const output_option> output_options();
 
 #endif  // LOANCOMPARE_OUTPUT_OPTIONS_H_

@@ -62,19 +62,20 @@ std::string shown(const strings& args) {
 
 using action = command_request::action;
 
-// Outputs in the order of the rows: summary, csv, chart, printout.
+// Outputs in the order of the rows: summary, csv, json, chart, printout.
 struct wanted {
   const char* summary;  // null: not wanted; else its FILE
   const char* csv;
+  const char* json;
   const char* chart;
   const char* printout;
 };
 
 void expect_outputs(const command_request& req, const wanted& w,
                     const std::string& args) {
-  const char* const files[] = {w.summary, w.csv, w.chart, w.printout};
-  ASSERT_EQ(req.outputs.size(), 4u) << args;
-  for (size_t o = 0; o < 4; ++o) {
+  const char* const files[] = {w.summary, w.csv, w.json, w.chart, w.printout};
+  ASSERT_EQ(req.outputs.size(), 5u) << args;
+  for (size_t o = 0; o < 5; ++o) {
     EXPECT_EQ(req.outputs[o].wanted, files[o] != nullptr) << args << " #" << o;
     EXPECT_EQ(req.outputs[o].file, files[o] != nullptr ? files[o] : "")
         << args << " #" << o;
@@ -141,6 +142,65 @@ TEST(Options, TermsAreReadIntoTheirFields) {
   }
 }
 
+// The ARM's schedule, the costs and the horizon: the dialogue's ARM when
+// not given, their fields when they are.
+TEST(Options, TheOptionalTermsKeepTheirDefaultsUnlessGiven) {
+  const struct {
+    strings args;
+    int initial_months, interval;
+    double first_jump;  // -1: not given
+    double fix_costs, arm_costs;
+    std::vector<int> horizon;
+  } cases[] = {
+      {{}, 12, 12, -1, 0, 0, {}},
+      {{"--initial-months", "60", "--adjust-every=6", "--first-step", ".02",
+        "--fixed-costs", "3000", "--arm-costs=1500.5", "--horizon", "60,12,60"},
+       60,
+       6,
+       .02,
+       3000,
+       1500.5,
+       {60, 12, 60}},
+      {{"--initial-months=360", "--adjust-every", "1", "--first-step=0",
+        "--horizon=+360"},
+       360,
+       1,
+       0,
+       0,
+       0,
+       {360}},
+      // The long names the options had before still name them alone.
+      {{"--ini=84", "--adj=12", "--first=-0", "--fixed-c=1e3", "--arm-c=0",
+        "--ho=1"},
+       84,
+       12,
+       0,
+       1000,
+       0,
+       {1}},
+  };
+  for (const auto& c : cases) {
+    strings args = with(example, c.args);
+    parsed p = parse(args);
+    ASSERT_EQ(p.req.what, action::compare) << shown(args) << p.req.error;
+    const loan_terms& t = p.req.terms;
+    EXPECT_EQ(t.initial_months, c.initial_months) << shown(args);
+    EXPECT_EQ(t.interval, c.interval) << shown(args);
+    EXPECT_EQ(t.first_jump.has_value(), c.first_jump >= 0) << shown(args);
+    EXPECT_EQ(t.first_jump.value_or(-1), c.first_jump) << shown(args);
+    EXPECT_EQ(t.fix_costs, c.fix_costs) << shown(args);
+    EXPECT_EQ(t.arm_costs, c.arm_costs) << shown(args);
+    EXPECT_EQ(p.req.horizon, c.horizon) << shown(args);
+    EXPECT_EQ(t.jump, .01) << shown(args);
+  }
+  // "--fix" and "--arm" are the rates, as before there were costs.
+  parsed p = parse({"-a", "1", "--fix", ".07", "--arm", ".05", "-s", "0", "-c",
+                    ".1", "-m", "12"});
+  ASSERT_EQ(p.req.what, action::compare) << p.req.error;
+  EXPECT_EQ(p.req.terms.fix_i, .07);
+  EXPECT_EQ(p.req.terms.arm_i_r, .05);
+}
+
 // Which outputs are asked for, and their files.
 TEST(Options, OutputsAndTheirFiles) {
   const struct {
@@ -148,21 +208,28 @@ TEST(Options, OutputsAndTheirFiles) {
     wanted outputs;
     const char* destination;
   } cases[] = {
-      {{}, {"", nullptr, nullptr, nullptr}, ""},
-      {{"--summary"}, {"", nullptr, nullptr, nullptr}, ""},
-      {{"--csv"}, {nullptr, "", nullptr, nullptr}, ""},
-      {{"-C-"}, {nullptr, "-", nullptr, nullptr}, ""},
-      {{"--csv=t.csv", "-S"}, {"", "t.csv", nullptr, nullptr}, ""},
-      {{"-SCt.csv"}, {"", "t.csv", nullptr, nullptr}, ""},
-      {{"--chart", "c.svg"}, {nullptr, nullptr, "c.svg", nullptr}, ""},
-      {{"-G", "-"}, {nullptr, nullptr, "-", nullptr}, ""},
-      {{"-Gc.svg", "--print"}, {nullptr, nullptr, "c.svg", ""}, ""},
-      {{"--printout=p.txt"}, {nullptr, nullptr, nullptr, "p.txt"}, ""},
-      {{"-P", "-d", "office"}, {nullptr, nullptr, nullptr, ""}, "office"},
-      {{"--dest=lab", "--printout"}, {nullptr, nullptr, nullptr, ""}, "lab"},
-      {{"-S", "-C", "-Gc", "-P"}, {"", "", "c", ""}, ""},
+      {{}, {"", nullptr, nullptr, nullptr, nullptr}, ""},
+      {{"--summary"}, {"", nullptr, nullptr, nullptr, nullptr}, ""},
+      {{"--csv"}, {nullptr, "", nullptr, nullptr, nullptr}, ""},
+      {{"-C-"}, {nullptr, "-", nullptr, nullptr, nullptr}, ""},
+      {{"--csv=t.csv", "-S"}, {"", "t.csv", nullptr, nullptr, nullptr}, ""},
+      {{"-SCt.csv"}, {"", "t.csv", nullptr, nullptr, nullptr}, ""},
+      {{"--chart", "c.svg"}, {nullptr, nullptr, nullptr, "c.svg", nullptr}, ""},
+      {{"-G", "-"}, {nullptr, nullptr, nullptr, "-", nullptr}, ""},
+      {{"-Gc.svg", "--print"}, {nullptr, nullptr, nullptr, "c.svg", ""}, ""},
+      {{"--printout=p.txt"}, {nullptr, nullptr, nullptr, nullptr, "p.txt"}, ""},
+      {{"-P", "-d", "office"},
+       {nullptr, nullptr, nullptr, nullptr, ""},
+       "office"},
+      {{"--dest=lab", "--printout"},
+       {nullptr, nullptr, nullptr, nullptr, ""},
+       "lab"},
+      {{"-S", "-C", "-Gc", "-P"}, {"", "", nullptr, "c", ""}, ""},
+      {{"--json"}, {nullptr, nullptr, "", nullptr, nullptr}, ""},
+      {{"-Jj.json", "--csv=c"}, {nullptr, "c", "j.json", nullptr, nullptr}, ""},
+      {{"--js=-", "-SGx"}, {"", nullptr, "-", "x", nullptr}, ""},
       // After "--" nothing more is read; nothing follows here.
-      {{"--csv=x", "--"}, {nullptr, "x", nullptr, nullptr}, ""},
+      {{"--csv=x", "--"}, {nullptr, "x", nullptr, nullptr, nullptr}, ""},
   };
   for (const auto& c : cases) {
     strings args = with(example, c.args);
@@ -188,7 +255,7 @@ TEST(Options, OrderDoesNotMatterAndTheArgumentsStayAsGiven) {
   command_request req =
       parse_command_line(static_cast<int>(words.size()), argv.data());
   ASSERT_EQ(req.what, action::compare) << req.error;
-  expect_outputs(req, {"", "t", nullptr, nullptr}, "");
+  expect_outputs(req, {"", "t", nullptr, nullptr, nullptr}, "");
   EXPECT_EQ(req.terms.length, 12);
   EXPECT_EQ(req.terms.maximum, .3);
   argv.pop_back();
@@ -303,6 +370,60 @@ TEST(Options, UsageErrorsNameTheProblem) {
       {with(example, {"-SP", "p"}),
        "unexpected argument 'p' (an output's FILE is written -Pp)", ""},
       {with(example, {"--chart", "c", "t"}), "unexpected argument 't'", ""},
+      {with(example, {"--json", "j"}),
+       "unexpected argument 'j' (an output's FILE is written --json=j)", ""},
+      {with(example, {"-J", "j"}),
+       "unexpected argument 'j' (an output's FILE is written -Jj)", ""},
+      // The optional terms: their own ranges, then those of the term.
+      {with(example, {"--initial-months", "0"}),
+       "--initial-months '0' is not a whole number of months from 1 to the "
+       "term",
+       ""},
+      {with(example, {"--adjust-every=6x"}),
+       "--adjust-every '6x' is not a whole number of months from 1 to the "
+       "term",
+       ""},
+      {with(example, {"--initial-months", "361"}),
+       "--initial-months '361' must be from 1 to the term, 360 months", ""},
+      {{"-a", "1", "-f", "0", "-r", "0", "-s", "0", "-c", "0", "-m", "1",
+        "--adjust-every", "2"},
+       "--adjust-every '2' must be from 1 to the term, 1 month",
+       ""},
+      {with(example, {"--horizon", "12,400,500"}),
+       "--horizon '400' must be from 1 to the term, 360 months", ""},
+      {with(example, {"--horizon", "12,,60"}),
+       "--horizon '12,,60' is not a list of whole numbers of months, each "
+       "from 1 to the term",
+       ""},
+      {with(example, {"--horizon", "1", "--horizon", "2"}),
+       "--horizon is given twice", ""},
+      {with(example, {"--first-step", "2"}),
+       "--first-step '2' must be below 1: rates are fractions, write 0.02 "
+       "for 2 %",
+       ""},
+      {with(example, {"--arm-costs", "-1"}),
+       "--arm-costs '-1' must be at least 0", ""},
+      {with(example, {"--fixed-costs", "inf"}),
+       "--fixed-costs 'inf' is not a number", ""},
+      {{"--initial-months", "999"},
+       "missing --amount, --fixed-rate, "
+       "--arm-rate, --step, --cap, --months",
+       ""},
+      {{"--a", "1"},
+       "",
+       "option '--a' is ambiguous; possibilities: '--amount' '--arm-rate' "
+       "'--adjust-every' '--arm-costs'"},
+      {{"--first"}, "", "option '--first-step' requires an argument"},
+      // The printout shows a rate a year: a schedule off the year starts is
+      // refused, whatever the printout's FILE.
+      {with(example, {"--initial-months", "60", "--adjust-every", "6", "-P"}),
+       "--printout shows one ARM rate a year, but this ARM adjusts in months "
+       "that do not begin a year; use --csv or --json instead",
+       ""},
+      {with(example, {"--initial-months", "6", "-Pp.txt"}),
+       "--printout shows one ARM rate a year, but this ARM adjusts in months "
+       "that do not begin a year; use --csv or --json instead",
+       ""},
   };
   for (const auto& c : cases) {
     parsed p = parse(c.args);

@@ -3,7 +3,8 @@
 
 #include "reports/chart.h"
 
-void chart_begin(const loan_terms& terms, output_work& work) {
+void chart_begin(const loan_terms& terms, const std::vector<int>&,
+                 output_work& work) {
   work.months.reserve(terms.length > 0 ? static_cast<size_t>(terms.length) : 0);
 }
 

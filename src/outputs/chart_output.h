@@ -5,7 +5,8 @@
 
 #include "outputs/output_writer.h"
 
-void chart_begin(const loan_terms& terms, output_work& work);
+void chart_begin(const loan_terms& terms, const std::vector<int>& horizon,
+                 output_work& work);
 void chart_month(const loan_terms& terms, const month_figures& f,
                  output_work& work);
 // chart_svg() of the months kept.

@@ -5,7 +5,7 @@
 
 #include "reports/table_csv.h"
 
-void csv_begin(const loan_terms&, output_work& work) {
+void csv_begin(const loan_terms&, const std::vector<int>&, output_work& work) {
   csv_header(work.text);
 }
 

@@ -4,7 +4,8 @@
 
 #include "outputs/output_writer.h"
 
-void csv_begin(const loan_terms& terms, output_work& work);
+void csv_begin(const loan_terms& terms, const std::vector<int>& horizon,
+               output_work& work);
 void csv_month(const loan_terms& terms, const month_figures& f,
                output_work& work);
 // The header and every month's record.

@@ -22,10 +22,12 @@ struct output_work {
 };
 
 // The three steps of an output, called with the terms of the walk: begin
-// once, month for months 1 to the term in order, end once, which returns
-// the whole output.
+// once, with the months the command line names for the horizon table, then
+// month for months 1 to the term in order, end once, which returns the
+// whole output.
 struct output_writer {
-  void (*begin)(const loan_terms& terms, output_work& work);
+  void (*begin)(const loan_terms& terms, const std::vector<int>& horizon,
+                output_work& work);
   void (*month)(const loan_terms& terms, const month_figures& f,
                 output_work& work);
   std::string (*end)(const loan_terms& terms, output_work& work);

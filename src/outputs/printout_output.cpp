@@ -5,7 +5,8 @@
 
 #include "reports/printout.h"
 
-void printout_output_begin(const loan_terms&, output_work& work) {
+void printout_output_begin(const loan_terms&, const std::vector<int>&,
+                           output_work& work) {
   printer_device memory;
   memory.capture = &work.text;
   report_open(work.job, memory);

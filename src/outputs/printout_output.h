@@ -5,7 +5,8 @@
 
 #include "outputs/output_writer.h"
 
-void printout_output_begin(const loan_terms& terms, output_work& work);
+void printout_output_begin(const loan_terms& terms,
+                           const std::vector<int>& horizon, output_work& work);
 void printout_output_month(const loan_terms& terms, const month_figures& f,
                            output_work& work);
 // The whole job, as the printer would receive it.
