@@ -285,6 +285,13 @@ TEST(OutputFile, OneFileNamedTwiceIsAUsageError) {
       {{"-S", "--csv"}, "--summary and --csv both write to standard output"},
       {{"-S", "--printout=-"},
        "--summary and --printout both write to standard output"},
+      // Named in the order the outputs are written, whatever the order
+      // given: the chart before the JSON, the printout last.
+      {{"--json", "--chart=-"},
+       "--chart and --json both write to standard output"},
+      {{"-P-", "-Jj", "-Gj"}, "--chart 'j' and --json 'j' name the same file"},
+      {{"-P" + x, "-J" + x},
+       "--json '" + x + "' and --printout '" + x + "' name the same file"},
   };
   std::set<std::string> before = names_in(dir.path);
   for (const auto& c : cases) {
