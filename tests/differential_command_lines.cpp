@@ -18,24 +18,21 @@
 // that differs and shows the first in full. The exit status is 1 when a
 // line differs from FILE, or when a line meant to be accepted was refused
 // or one meant to be refused was accepted.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "comparison/monthly_run.h"
 #include "comparison/payments.h"
 #include "comparison/run_state.h"
-#include "console/printer.h"
 #include "generated_numbers.h"
 #include "options.h"
-#include "reports/chart.h"
-#include "reports/printout.h"
-#include "reports/summary.h"
-#include "reports/table_csv.h"
-#include "reports/table_json.h"
+#include "output_options.h"
 
 namespace {
 
@@ -326,8 +323,9 @@ line_plan plan_line(uint64_t seed, int index) {
 }
 
 // The record of one command line: its words, and what the program makes of
-// it: a usage error, or every output it asked for, as the program walks the
-// months once to write them (src/command_line.cpp does the same walk).
+// it: a usage error, or every output it asked for, each row's writer fed
+// in one walk of the months as the program feeds them, in the order the
+// program writes them.
 std::string line_record(int index, const line_plan& p, bool& accepted) {
   std::string record = "== line " + std::to_string(index) + "\n-- args";
   std::vector<char*> argv;
@@ -350,44 +348,34 @@ std::string line_record(int index, const line_plan& p, bool& accepted) {
   run_state st;
   compute_payments(terms, st);
   start_pass(terms, st);
-  summary_notes notes;
-  notes.horizon = horizon_months(terms.length, req.horizon);
-  std::string csv;
-  std::string json_months;
-  std::string job;
-  std::vector<month_figures> months;
-  printer_device memory;
-  memory.capture = &job;
-  report_stream prn;
-  if (req.printout.wanted) {
-    report_open(prn, memory);
-    printout_begin(prn);
-  }
-  csv_header(csv);
-  for (int month = 1; month <= terms.length; ++month) {
-    month_figures f = compute_month(terms, st, month);
-    note_month(notes, f);
-    csv_row(csv, f);
-    months.push_back(f);
-    json_month(json_months, f);
-    if (req.printout.wanted) {
-      printout_month(terms, f, prn);
+  std::span<const output_option> rows = output_options();
+  std::vector<output_work> work(rows.size());
+  for (size_t o = 0; o < rows.size(); ++o) {
+    if (req.outputs[o].wanted) {
+      rows[o].writer.begin(terms, req.horizon, work[o]);
     }
   }
-  if (req.printout.wanted) {
-    printout_end(prn);
-    report_close(prn);
+  for (int month = 1; month <= terms.length; ++month) {
+    month_figures f = compute_month(terms, st, month);
+    for (size_t o = 0; o < rows.size(); ++o) {
+      if (req.outputs[o].wanted) {
+        rows[o].writer.month(terms, f, work[o]);
+      }
+    }
   }
-  auto part = [&](const char* name, const std::string& text) {
-    record += "-- " + std::string(name) + " " + std::to_string(text.size()) +
-              "\n" + text + "\n";
-  };
-  part("summary", summary_text(terms, notes));
-  part("csv", csv);
-  part("chart", chart_svg(terms, months));
-  part("json", json_document(terms, notes, json_months));
-  if (req.printout.wanted) {
-    part("printout", job);
+  std::vector<size_t> order(rows.size());
+  for (size_t o = 0; o < rows.size(); ++o) {
+    order[o] = o;
+  }
+  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+    return rows[x].written < rows[y].written;
+  });
+  for (size_t o : order) {
+    if (req.outputs[o].wanted) {
+      std::string text = rows[o].writer.end(terms, work[o]);
+      record += "-- " + std::string(rows[o].name) + " " +
+                std::to_string(text.size()) + "\n" + text + "\n";
+    }
   }
   return record;
 }
