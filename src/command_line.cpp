@@ -68,12 +68,12 @@ bool print(const command_request& req, const std::string& job) {
 int run_command_line(const command_request& req) {
   using action = command_request::action;
   switch (req.what) {
+    // Like every output, the help and the version say why they could not
+    // be written.
     case action::help:
-      std::fputs(usage_text, stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
+      return deliver("-", usage_text) ? 0 : 1;
     case action::version:
-      std::fputs(version_text().c_str(), stdout);
-      return std::fflush(stdout) == 0 ? 0 : 1;
+      return deliver("-", version_text()) ? 0 : 1;
     case action::usage_error:
       if (!req.error.empty()) {
         complain(req.error);

@@ -247,4 +247,31 @@ TEST(CommandLineRules, OnlyADashIsStandardOutput) {
   }
 }
 
+// What cannot be written to standard output is said on standard error,
+// with the system's reason, and the status is 1: the help and the version
+// as much as every output.
+TEST(CommandLineRules, AStandardOutputThatCannotTakeIt) {
+  program_options full;
+  full.output_path = "/dev/full";
+  program_options closed;
+  closed.wrapper = {"sh", "-c", "exec \"$@\" >&-", "sh"};
+  const struct {
+    const program_options* where;
+    const char* reason;
+  } outputs[] = {{&full, "No space left on device"},
+                 {&closed, "Bad file descriptor"}};
+  const strings examples = example_with("", "");
+  for (const auto& o : outputs) {
+    for (const strings& args :
+         {strings{"--help"}, strings{"--version"}, examples,
+          with(examples, {"--chart=-"}), with(examples, {"-P-"})}) {
+      program_run run = run_with(args, *o.where);
+      EXPECT_EQ(run.status, 1) << args.back() << ", " << o.reason;
+      EXPECT_EQ(run.err, "loancompare: cannot write standard output: " +
+                             std::string(o.reason) + "\n")
+          << args.back();
+    }
+  }
+}
+
 }  // namespace
