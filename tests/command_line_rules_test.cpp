@@ -149,6 +149,16 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
        "must be below 1: rates are fractions, write 0.01 for 1.0 %"},
       {"-f", "12.5", nullptr,
        "must be below 1: rates are fractions, write 0.125 for 12.5 %"},
+      // The fraction is the percentage's own digits, not the double
+      // nearest it divided by 100 (0.011000000000000001).
+      {"-f", "1.1", nullptr,
+       "must be below 1: rates are fractions, write 0.011 for 1.1 %"},
+      {"-f", "1.07", nullptr,
+       "must be below 1: rates are fractions, write 0.0107 for 1.07 %"},
+      {"-f", "99.99", nullptr,
+       "must be below 1: rates are fractions, write 0.9999 for 99.99 %"},
+      {"-f", "9.5e1", nullptr,
+       "must be below 1: rates are fractions, write 0.95 for 9.5e1 %"},
       {"-f", "99.5", nullptr,
        "must be below 1: rates are fractions, write 0.995 for 99.5 %"},
       {"-f", "100", nullptr,
