@@ -243,16 +243,20 @@ axis round_axis(double lo, double hi, int most) {
 }
 
 // How an axis's labels write their values: in units of 10^`exponent`
-// followed by `suffix`, "$" before them for dollars.
+// followed by `suffix`, "$" before them for dollars; or every one in
+// scientific notation.
 struct tick_style {
   bool dollars = false;
   int exponent = 0;
   const char* suffix = "";
+  bool scientific = false;
 };
 
 // The style of a dollar axis: whole dollars ("$180,000") up to a million,
 // then millions, billions and trillions ("$25M", "$1.5B", "$2T"), which
-// keep the labels short.
+// keep the labels short, and from 1e15 on scientific notation for every
+// label ("$2e14", "$1.2e15"), which a label of 15 digits would otherwise
+// escape and run off the chart's edge.
 tick_style dollar_style(const axis& a) {
   double top = std::fmax(std::fabs(a.lo()), std::fabs(a.hi()));
   tick_style t;
@@ -261,13 +265,14 @@ tick_style dollar_style(const axis& a) {
     t.exponent = top >= 1e12 ? 12 : top >= 1e9 ? 9 : 6;
     t.suffix = top >= 1e12 ? "T" : top >= 1e9 ? "B" : "M";
   }
+  t.scientific = top >= 1e15;
   return t;
 }
 
 // Appends the tick value `k` * step of `a` exactly in the style `t`, with
 // as many decimals as the step has (whole dollars get 2 when they need
-// any); zero is "0" or "$0". Values of more than 15 digits are written in
-// scientific notation ("$2.5e253").
+// any); zero is "0" or "$0". Values of more than 15 digits, and every value
+// of a scientific style, are written in scientific notation ("$2.5e253").
 void add_tick_value(std::string& out, const axis& a, long long k,
                     const tick_style& t) {
   long long n = k * a.m;
@@ -290,7 +295,7 @@ void add_tick_value(std::string& out, const axis& a, long long k,
     decimals = 2;
   }
   int shift = e + decimals;  // zeros after the digits
-  if (static_cast<int>(digits.size()) + shift - decimals > 15) {
+  if (t.scientific || static_cast<int>(digits.size()) + shift - decimals > 15) {
     // d.ddd and the exponent, trailing zeros dropped.
     int exponent = static_cast<int>(digits.size()) - 1 + a.e;
     while (digits.size() > 1 && digits.back() == '0') {
