@@ -193,6 +193,16 @@ TEST(CommandLineChart, AChartThatCannotBeWritten) {
               "loancompare: cannot write '" + c.file + "': " + c.reason + "\n");
     EXPECT_EQ(read_file(out.file("t.csv")), kept_file("example.csv"));
   }
+  // An output that fails before the chart leaves it written all the same.
+  temp_dir out;
+  program_run csv_failed =
+      run_with(with(example_options, {"-C" + dir.file("missing/t.csv"), "-G",
+                                      out.file("c.svg")}));
+  EXPECT_EQ(csv_failed.status, 1);
+  EXPECT_EQ(csv_failed.err, "loancompare: cannot write '" +
+                                dir.file("missing/t.csv") +
+                                "': No such file or directory\n");
+  EXPECT_EQ(read_file(out.file("c.svg")), chart);
   EXPECT_EQ(names_in(locked), strings{"old.svg"});
   for (const std::string& name : names_in(dir.path)) {
     EXPECT_EQ(name, "locked") << "left behind";

@@ -59,6 +59,16 @@ std::string stated(const std::string& summary, const std::string& label) {
   return "(no line " + label + ")";
 }
 
+// The summary's Term line after its label and the blanks that align it.
+std::string term_line(const std::string& summary) {
+  for (const std::string& line : lines_of(summary)) {
+    if (line.rfind("  Term ", 0) == 0) {
+      return line.substr(line.find_first_not_of(' ', 6));
+    }
+  }
+  return "(no Term line)";
+}
+
 void expect_usage_error(const strings& args, const std::string& message) {
   std::string shown;
   for (const std::string& a : args) {
@@ -75,23 +85,43 @@ void expect_usage_error(const strings& args, const std::string& message) {
 TEST(CommandLineRules, HowTheTermIsRead) {
   const struct {
     const char* text;
-    int months;  // 0: refused
+    int months;        // 0: refused
+    const char* term;  // the summary's Term line, after its label
   } cases[] = {
-      {"360", 360},     {"+360", 360},
-      {"0360", 360},    {"0000000000000000000000360", 360},
-      {"19", 19},       {"9", 9},
-      {"99", 99},       {"1", 1},
-      {"+1", 1},        {"12", 12},
-      {"32767", 32767}, {"032767", 32767},
-      {"327670", 0},    {"32768", 0},
-      {"99999", 0},     {"0", 0},
-      {"000", 0},       {"+0", 0},
-      {"-0", 0},        {"-360", 0},
-      {"++360", 0},     {"+-360", 0},
-      {"+", 0},         {"", 0},
-      {" 360", 0},      {"360 ", 0},
-      {"360.", 0},      {"3.6e2", 0},
-      {"0x168", 0},     {"36O", 0},
+      {"360", 360, "360 months (30 years)"},
+      {"+360", 360, "360 months (30 years)"},
+      {"0360", 360, "360 months (30 years)"},
+      {"0000000000000000000000360", 360, "360 months (30 years)"},
+      {"19", 19, "19 months (1 year 7 months)"},
+      {"9", 9, "9 months"},
+      {"99", 99, "99 months (8 years 3 months)"},
+      {"1", 1, "1 month"},
+      {"+1", 1, "1 month"},
+      {"11", 11, "11 months"},
+      {"12", 12, "12 months (1 year)"},
+      {"13", 13, "13 months (1 year 1 month)"},
+      {"24", 24, "24 months (2 years)"},
+      {"25", 25, "25 months (2 years 1 month)"},
+      {"32767", 32767, "32767 months (2730 years 7 months)"},
+      {"032767", 32767, "32767 months (2730 years 7 months)"},
+      {"327670", 0, nullptr},
+      {"32768", 0, nullptr},
+      {"99999", 0, nullptr},
+      {"0", 0, nullptr},
+      {"000", 0, nullptr},
+      {"+0", 0, nullptr},
+      {"-0", 0, nullptr},
+      {"-360", 0, nullptr},
+      {"++360", 0, nullptr},
+      {"+-360", 0, nullptr},
+      {"+", 0, nullptr},
+      {"", 0, nullptr},
+      {" 360", 0, nullptr},
+      {"360 ", 0, nullptr},
+      {"360.", 0, nullptr},
+      {"3.6e2", 0, nullptr},
+      {"0x168", 0, nullptr},
+      {"36O", 0, nullptr},
   };
   for (const auto& c : cases) {
     strings args = example_with("-m", c.text);
@@ -103,7 +133,7 @@ TEST(CommandLineRules, HowTheTermIsRead) {
     }
     program_run run = run_with(args);
     EXPECT_EQ(run.status, 0) << c.text << ": " << run.err;
-    EXPECT_EQ(stated(run.out, "Term"), std::to_string(c.months)) << c.text;
+    EXPECT_EQ(term_line(run.out), c.term) << c.text;
     if (c.months == 360) {
       EXPECT_EQ(run.out, kept_file("example.summary.txt")) << c.text;
     }
@@ -224,16 +254,19 @@ TEST(CommandLineRules, OnlyADashIsStandardOutput) {
       {{"--csv=+c.csv"}, "+c.csv", "example.csv"},
       {{"--csv=--"}, "--", "example.csv"},
       {{"--csv=./-"}, "-", "example.csv"},
+      {{"--csv=x"}, "x", "example.csv"},
       {{"--chart=-"}, nullptr, "example.svg"},
       {{"--chart", "-"}, nullptr, "example.svg"},
       {{"-G-"}, nullptr, "example.svg"},
       {{"--chart=-g.svg"}, "-g.svg", "example.svg"},
       {{"--chart", "-g.svg"}, "-g.svg", "example.svg"},
       {{"-G", "+g.svg"}, "+g.svg", "example.svg"},
+      {{"-Gg"}, "g", "example.svg"},
       {{"--printout=-"}, nullptr, "example.printout.txt"},
       {{"-P-"}, nullptr, "example.printout.txt"},
       {{"--printout=-p.txt"}, "-p.txt", "example.printout.txt"},
       {{"-P+p.txt"}, "+p.txt", "example.printout.txt"},
+      {{"-Pp"}, "p", "example.printout.txt"},
   };
   for (const auto& c : cases) {
     std::string shown = c.outputs[0];

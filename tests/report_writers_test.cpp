@@ -188,4 +188,40 @@ TEST(ReportWriters, AChartOfNoMonths) {
   EXPECT_EQ(chart.substr(chart.size() - 7), "</svg>\n");
 }
 
+// The labels of the chart's dollar axis for a loan whose interest reaches
+// `top`.
+std::vector<std::string> dollar_labels(double top) {
+  std::vector<month_figures> months = ordinary(2);
+  months[0].total_I_arm = months[0].total_I_fix = top / 2;
+  months[1].total_I_arm = months[1].total_I_fix = top;
+  std::string chart = chart_svg(example_terms(2), months);
+  std::vector<std::string> labels;
+  size_t at = chart.find("id=\"dollar-ticks\"");
+  size_t end = chart.find("</g>", at);
+  for (at = chart.find("</text>", at); at < end;
+       at = chart.find("</text>", at + 1)) {
+    size_t from = chart.rfind('>', at) + 1;
+    labels.push_back(chart.substr(from, at - from));
+  }
+  return labels;
+}
+
+// Steps of 1, 2 or 5 times a power of ten, at most 10 of them; labels in
+// whole dollars, millions to trillions, and on an axis that reaches 1e15
+// every one in scientific notation.
+TEST(ReportWriters, DollarLabelsAtEveryScale) {
+  using labels = std::vector<std::string>;
+  EXPECT_EQ(dollar_labels(9.1e5),
+            (labels{"$0", "$0.1M", "$0.2M", "$0.3M", "$0.4M", "$0.5M", "$0.6M",
+                    "$0.7M", "$0.8M", "$0.9M", "$1.0M"}));
+  EXPECT_EQ(dollar_labels(9.1e13),
+            (labels{"$0", "$10T", "$20T", "$30T", "$40T", "$50T", "$60T",
+                    "$70T", "$80T", "$90T", "$100T"}));
+  EXPECT_EQ(dollar_labels(9.1e14),
+            (labels{"$0", "$1e14", "$2e14", "$3e14", "$4e14", "$5e14", "$6e14",
+                    "$7e14", "$8e14", "$9e14", "$1e15"}));
+  EXPECT_EQ(dollar_labels(1.1e15), (labels{"$0", "$2e14", "$4e14", "$6e14",
+                                           "$8e14", "$1e15", "$1.2e15"}));
+}
+
 }  // namespace
