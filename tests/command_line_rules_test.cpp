@@ -169,6 +169,13 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
       {"-a", ".", nullptr, "is not a number"},
       {"-a", "+", nullptr, "is not a number"},
       {"-a", "1e", nullptr, "is not a number"},
+      // Blanks of any kind before or after a number.
+      {"-a", "\t90000", nullptr, "is not a number"},
+      {"-a", "\n90000", nullptr, "is not a number"},
+      {"-a", "\v90000", nullptr, "is not a number"},
+      {"-a", "\f90000", nullptr, "is not a number"},
+      {"-a", "\r90000", nullptr, "is not a number"},
+      {"-a", "90000\n", nullptr, "is not a number"},
       {"-f", "0", "0.0000", nullptr},
       {"-f", ".5", "50.0000", nullptr},
       {"-f", "1e-12", "0.0000", nullptr},

@@ -180,6 +180,16 @@ TEST(ReportWriters, AnyFigureInTheTermsIsWrittenWhole) {
   }
 }
 
+// A rate of -0 is stated as 0 in the chart's title.
+TEST(ReportWriters, NegativeZeroRatesAreZero) {
+  loan_terms terms = example_terms(12);
+  terms.fix_i = terms.arm_i_r = terms.jump = terms.maximum = -0.0;
+  std::string chart = chart_svg(terms, ordinary(12));
+  EXPECT_NE(chart.find("Fixed rate 0%. ARM from 0%, rising by at most 0 "
+                       "points a year to a cap of 0%."),
+            std::string::npos);
+}
+
 // A chart of no months at all says so.
 TEST(ReportWriters, AChartOfNoMonths) {
   std::string chart;
