@@ -8,9 +8,9 @@
 #include "comparison/monthly_run.h"
 #include "comparison/payments.h"
 #include "console/console.h"
+#include "dialogue/screen_pass.h"
 #include "example_terms.h"
-#include "reports/printer_report.h"
-#include "reports/screen_report.h"
+#include "reports/printout.h"
 #include "run_program.h"
 
 namespace {
@@ -45,7 +45,7 @@ void screen_pass_bench(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void printer_pass_bench(benchmark::State& state) {
+void printout_bench(benchmark::State& state) {
   loan_terms t = example(static_cast<int16_t>(state.range(0)));
   std::string job;
   printer_device sink;
@@ -55,7 +55,7 @@ void printer_pass_bench(benchmark::State& state) {
     run_state st = ready_for_a_pass(t);
     report_stream prn;
     report_open(prn, sink);
-    printer_pass(t, st, prn);
+    printout(t, st, prn);
     report_close(prn);
     benchmark::DoNotOptimize(job.data());
   }
@@ -81,10 +81,7 @@ BENCHMARK(screen_pass_bench)
     ->Arg(360)
     ->Arg(32767)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(printer_pass_bench)
-    ->Arg(360)
-    ->Arg(32767)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(printout_bench)->Arg(360)->Arg(32767)->Unit(benchmark::kMillisecond);
 BENCHMARK(whole_session_bench)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

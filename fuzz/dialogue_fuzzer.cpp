@@ -7,8 +7,8 @@
 
 #include "comparison/loan_terms.h"
 #include "console/console.h"
-#include "dialogue.h"
-#include "reports/terms_entry.h"
+#include "dialogue/dialogue.h"
+#include "dialogue/terms_entry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the dialogue; with arguments it answers from the command line.
 #include "command_line.h"
 #include "console/console.h"
-#include "dialogue.h"
+#include "dialogue/dialogue.h"
 #include "options.h"
 
 int main(int argc, char** argv) {

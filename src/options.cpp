@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "console/keyboard.h"
+#include "message_text.h"
 
 namespace {
 
@@ -32,10 +33,6 @@ const option long_options[] = {
 };
 const char short_options[] = "a:f:r:s:c:m:SC::G:P::d:hV";
 
-std::string quoted(const char* text) {
-  return std::string("'") + text + "'";
-}
-
 // The number `text` is, read as the dialogue reads an answer: a sign,
 // digits with at most one point, an exponent. False unless all of `text`
 // is one finite number.
@@ -55,7 +52,8 @@ bool read_number(const char* text, double& value, std::string& problem) {
     problem = "is not a finite number";
     return false;
   }
-  value = v;
+  // A zero of either sign is 0: "-0" is no negative rate.
+  value = v == 0 ? 0.0 : v;
   return true;
 }
 
@@ -134,6 +132,31 @@ const char* long_name(int c) {
   return "";
 }
 
+// Runs getopt_long again over `args` with every control character made
+// visible, and with getopt's messages on, to its first error: the message
+// getopt gives for the first error of the true arguments, the same in
+// every word but those characters, which a terminal would act on.
+void report_option_error(const std::vector<char*>& args) {
+  std::vector<std::string> shown;
+  for (char* a : args) {
+    if (a != nullptr) {
+      shown.push_back(visible(a));
+    }
+  }
+  std::vector<char*> again;
+  for (std::string& s : shown) {
+    again.push_back(s.data());
+  }
+  again.push_back(nullptr);
+  int argc = static_cast<int>(shown.size());
+  optind = 0;
+  opterr = 1;
+  int c;
+  do {
+    c = getopt_long(argc, again.data(), short_options, long_options, nullptr);
+  } while (c != -1 && c != '?');
+}
+
 }  // namespace
 
 const char* const usage_text =
@@ -171,8 +194,11 @@ const char* const usage_text =
     "to the\n"
     "                           print spooler with lp\n"
     "  -d, --destination=DEST   the printer or class that lp sends it to\n"
-    "A FILE of - is standard output. A file is written whole or not at "
-    "all.\n"
+    "A FILE of - is standard output. An optional FILE is joined on, as in\n"
+    "--csv=FILE or -CFILE; a required value may follow a blank too. A file "
+    "is\n"
+    "replaced whole or not at all where it can be (see FILES in the manual)."
+    "\n"
     "\n"
     "  -h, --help               show this help and exit\n"
     "  -V, --version            show the version and exit\n"
@@ -204,8 +230,12 @@ command_request parse_command_line(int argc, char** argv) {
   args[0] = name;
   args.push_back(nullptr);
   optind = 0;  // a fresh start of getopt's own state
-  opterr = 1;  // getopt names a malformed option itself, in one line
+  opterr = 0;  // getopt's message comes from report_option_error()
   bool given[128] = {};
+  // The argument after an output whose FILE was not joined to it, and that
+  // output's own argument: "t.csv" after "--csv".
+  const char* after_output = nullptr;
+  const char* output_word = nullptr;
   for (;;) {
     int c =
         getopt_long(argc, args.data(), short_options, long_options, nullptr);
@@ -213,7 +243,12 @@ command_request parse_command_line(int argc, char** argv) {
       break;
     }
     if (c == '?') {
+      report_option_error(args);
       return usage_error("");
+    }
+    if ((c == 'C' || c == 'P') && optarg == nullptr && optind < argc) {
+      after_output = args[optind];
+      output_word = args[optind - 1];
     }
     if (c == 'h' || c == 'V') {
       req.what = c == 'h' ? command_request::action::help
@@ -277,7 +312,20 @@ command_request parse_command_line(int argc, char** argv) {
     }
   }
   if (optind < argc) {
-    return usage_error("unexpected argument " + quoted(args[optind]));
+    std::string line = "unexpected argument " + quoted(args[optind]);
+    if (args[optind] == after_output) {
+      // getopt takes an optional argument only when it is joined on.
+      bool long_form = std::strncmp(output_word, "--", 2) == 0;
+      std::string form =
+          long_form
+              ? std::string(output_word[2] == 'c' ? "--csv=" : "--printout=")
+              : std::string(output_word[std::strlen(output_word) - 1] == 'C'
+                                ? "-C"
+                                : "-P");
+      line +=
+          " (an output's FILE is written " + visible(form + args[optind]) + ")";
+    }
+    return usage_error(line);
   }
   std::string missing;
   for (char c : {'a', 'f', 'r', 's', 'c', 'm'}) {

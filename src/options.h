@@ -26,8 +26,9 @@ struct command_request {
   std::string destination;  // lp's destination for the printout, if given
 };
 
-// Reads the arguments, GNU getopt_long style: --name=value or --name value,
-// a short form for each option, "--" to end the options and unambiguous
+// Reads the arguments, GNU getopt_long style: --name=value or --name value
+// (an optional value only as --name=value or -xVALUE), a short form for
+// each option, "--" to end the options and unambiguous
 // abbreviations of the long names. No arguments at all ask for the
 // dialogue. Every term must be given once, as a finite number in the
 // range it can take; with no output named, the summary is given.

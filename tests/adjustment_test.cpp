@@ -1,4 +1,4 @@
-// The yearly rises of the ARM rate and the re-amortised payments.
+// The rises of the ARM rate and the re-amortised payments.
 #include "comparison/adjustment.h"
 
 #include <gtest/gtest.h>
@@ -6,17 +6,6 @@
 #include "example_terms.h"
 
 namespace {
-
-TEST(YearStart, IsTheFirstMonthOfEveryLaterYear) {
-  const struct {
-    int j;
-    bool start;
-  } cases[] = {{1, false},  {2, false}, {12, false}, {13, true},
-               {14, false}, {25, true}, {349, true}, {32761, true}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(is_year_start(c.j), c.start) << c.j;
-  }
-}
 
 struct rise_case {
   const char* name;
@@ -78,17 +67,16 @@ TEST(AnnualAdjustment, RisesAndReamortisesAsPlanned) {
 TEST(AnnualAdjustment, FirstRiseFreezesYearOneInterest) {
   run_state st = after_month(example_terms(), 12);
   st.j = 13;
-  annual_adjustment(example_terms(), st);
+  adjust_arm(example_terms(), arm_schedule_of(example_terms()), st);
   EXPECT_EQ(st.p, 1);
   EXPECT_EQ(fixed(st.out_prin), "88548.10");
   EXPECT_EQ(st.arm_i, 0.055);
   EXPECT_EQ(fixed(st.adder), "4020.30");
   EXPECT_EQ(st.i, 0);
-  EXPECT_EQ(st.c, 2);
 }
 
 // A remainder at or below 1e-13 points is rounding residue, never a rise;
-// just above it, it is one, in year `counting` + 2.
+// just above it, it is one, at the adjustment after the whole rises.
 TEST(AnnualAdjustment, PartialRiseNeedsARemainderAboveThreshold) {
   const struct {
     double last_jump;
@@ -105,9 +93,8 @@ TEST(AnnualAdjustment, PartialRiseNeedsARemainderAboveThreshold) {
     st.last_jump = c.last_jump;
     st.arm_i = t.arm_i_r;
     st.month_arm = 456.0;
-    st.w = 1;
     st.j = 13;
-    EXPECT_EQ(annual_adjustment(t, st), c.rises) << c.last_jump;
+    EXPECT_EQ(adjust_arm(t, arm_schedule_of(t), st), c.rises) << c.last_jump;
     EXPECT_EQ(st.p, c.rises ? 1 : 0) << c.last_jump;
     EXPECT_EQ(st.arm_i != t.arm_i_r, c.rises) << c.last_jump;
   }
@@ -119,7 +106,7 @@ TEST(AnnualAdjustment, NothingHappensOutsideAYearStart) {
   run_state before = st;
   for (int16_t j : {1, 12, 14, 24}) {
     st.j = j;
-    EXPECT_FALSE(annual_adjustment(t, st)) << j;
+    EXPECT_FALSE(adjust_arm(t, arm_schedule_of(t), st)) << j;
     EXPECT_EQ(st.arm_i, before.arm_i) << j;
     EXPECT_EQ(st.month_arm, before.month_arm) << j;
     EXPECT_EQ(st.p, before.p) << j;

@@ -412,6 +412,17 @@ def check_summary(c, text, terms, months):
         c.equal("summary: break-even", closing[:closing.find(" Over")],
                 "Break-even: none. The ARM's interest to date stays at or "
                 "below the fixed loan's for the whole term.")
+    elif be.j == 1 and all(greater(f.arm, f.fix) for f in months):
+        m = re.match(r"Break-even: none\. The ARM costs more from month 1, "
+                     r"when its interest to date, (\S+), exceeds the fixed "
+                     r"loan's, (\S+), and it stays above the fixed loan's in "
+                     r"every month: the ARM is never the cheaper loan\. ",
+                     closing)
+        if not m:
+            c.fail("summary: no dearer-throughout sentence: " + closing)
+        else:
+            c.figure("summary: ARM's interest in month 1", m[1], be.arm)
+            c.figure("summary: fixed interest in month 1", m[2], be.fix)
     else:
         m = re.match(r"Break-even: in month (\d+) \(year (\d+), month (\d+)\)"
                      r" the ARM's interest to date, (\S+), first exceeds the "

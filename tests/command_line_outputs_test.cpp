@@ -173,21 +173,22 @@ TEST(CommandLineOutputs, AbsurdFiguresWriteEveryOutputWhole) {
     SCOPED_TRACE(shown);
     temp_dir dir;
     program_run run =
-        run_with(with(terms, {"-S", "-C-", "--chart=" + dir.file("c.svg"),
+        run_with(with(terms, {"-S", "--csv=" + dir.file("t.csv"),
+                              "--chart=" + dir.file("c.svg"),
                               "--printout=" + dir.file("p.txt")}));
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
     int months = std::stoi(terms.back());
-    // The summary, then the table's header and a record a month.
-    size_t table = run.out.find("month,year,");
-    ASSERT_NE(table, std::string::npos);
-    std::string summary = run.out.substr(0, table);
+    // The summary on standard output; the table's header and a record a
+    // month in its file.
+    std::string summary = run.out;
+    std::string table = read_file(dir.file("t.csv")).value_or("");
     EXPECT_EQ(summary.rfind("A fixed-rate loan and an adjustable-rate loan "
                             "(ARM) compared\n",
                             0),
               0u);
     EXPECT_NE(summary.find("\nOver the whole term "), std::string::npos);
-    std::vector<std::string> records = lines_of(run.out.substr(table));
+    std::vector<std::string> records = lines_of(table);
     ASSERT_EQ(records.size(), static_cast<size_t>(months) + 1);
     EXPECT_EQ(records.back().rfind(terms.back() + ",", 0), 0u);
     std::string chart = read_file(dir.file("c.svg")).value_or("");

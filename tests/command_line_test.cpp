@@ -13,6 +13,7 @@
 
 #include "command_output.h"
 #include "example_terms.h"
+#include "report_pages.h"
 #include "run_program.h"
 
 namespace {
@@ -156,50 +157,13 @@ TEST(CommandLine, HelpAndVersion) {
   }
 }
 
-// One month as a screen page shows it.
-struct screen_month {
-  int year = 0;
-  int row = 0;
-  std::string arm;          // ARM interest to date, as shown
-  std::string fix;          // fixed-loan interest to date
-  std::string arm_payment;  // from the page's header
-  std::string arm_rate;     // from the page's header, in percent
-  std::string fix_payment;
-};
-
 // Runs the dialogue on `answers`, going on at every paging prompt, and
 // reads every month off its screen pages.
-std::vector<screen_month> screen_months(const std::string& answers,
-                                        int months) {
+std::vector<page_month> screen_months(const std::string& answers, int months) {
   int prompts = months > 12 ? (months - 1) / 12 : 0;
   program_run run = run_program(
       answers + std::string(static_cast<size_t>(prompts) + 1, '\n'));
-  std::vector<screen_month> shown;
-  screen_month page;
-  for (const std::string& line : lines_of(run.out)) {
-    char a[400], b[400];
-    int n;
-    if (std::sscanf(line.c_str(), "%*[ ]YEAR NUMBER %d", &n) == 1) {
-      page.year = n;
-    } else if (std::sscanf(line.c_str(),
-                           "      |Monthy ARM payment = $%399s | Fixed "
-                           "payment = $%399s",
-                           a, b) == 2) {
-      page.arm_payment = a;
-      page.fix_payment = b;
-    } else if (std::sscanf(line.c_str(), "      |Your ARM rate = %399s", a) ==
-               1) {
-      page.arm_rate = a;
-    } else if (std::sscanf(line.c_str(), "%3d   | $ %399s | $ %399s", &n, a,
-                           b) == 3) {
-      screen_month m = page;
-      m.row = n;
-      m.arm = a;
-      m.fix = b;
-      shown.push_back(m);
-    }
-  }
-  return shown;
+  return months_of(screen_pages(run.out));
 }
 
 // The terms as the dialogue's answers and as options.
@@ -241,14 +205,15 @@ strings words(const std::string& line) {
 // Everything the summary states, held against the dialogue's pages.
 void check_summary_against_screen(const terms_case& c) {
   SCOPED_TRACE(c.name);
-  std::vector<screen_month> screen = screen_months(c.answers(), c.months);
+  std::vector<page_month> screen = screen_months(c.answers(), c.months);
   ASSERT_EQ(screen.size(), static_cast<size_t>(c.months));
   program_run run = run_with(c.options());
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const std::string& s = run.out;
 
-  EXPECT_EQ(words(summary_line(s, "Fixed loan")).back(), screen[0].fix_payment);
+  EXPECT_EQ(words(summary_line(s, "Fixed loan")).back(),
+            screen[0].fixed_payment);
   strings first = words(summary_line(s, "ARM from month 1 "));
   ASSERT_EQ(first.size(), 8u) << s;
   EXPECT_EQ(first[4], screen[0].arm_payment);
@@ -300,7 +265,18 @@ void check_summary_against_screen(const terms_case& c) {
     return;
   }
   ASSERT_EQ(crossing + 1, static_cast<size_t>(c.break_even));
-  const screen_month& b = screen[crossing];
+  const page_month& b = screen[crossing];
+  if (c.break_even == 1) {
+    // Dearer from the first month on is no break-even at all.
+    EXPECT_NE(s.find("Break-even: none. The ARM costs more from month 1, when "
+                     "its interest\nto date, " +
+                     b.arm + ", exceeds the fixed loan's, " + b.fix +
+                     ", and it stays above\nthe fixed loan's in every month: "
+                     "the ARM is never the cheaper loan.\n"),
+              std::string::npos)
+        << s;
+    return;
+  }
   std::string expected =
       "Break-even: in month " + std::to_string(c.break_even) + " (year " +
       std::to_string(b.year) + ", month " + std::to_string(b.row) +
@@ -428,20 +404,20 @@ TEST(CommandLine, CsvRecordsAreTheScreenPages) {
       ASSERT_TRUE(!line.empty() && line.back() == '\r') << line;
     }
     std::vector<strings> records = read_csv(file);
-    std::vector<screen_month> screen = screen_months(c.answers(), c.months);
+    std::vector<page_month> screen = screen_months(c.answers(), c.months);
     ASSERT_EQ(records.size(), screen.size() + 1);
     EXPECT_EQ(records[0],
               (strings{"month", "year", "month_of_year", "arm_rate_percent",
                        "arm_payment", "fixed_payment", "arm_interest_to_date",
                        "fixed_interest_to_date"}));
     for (size_t m = 0; m < screen.size(); ++m) {
-      const screen_month& p = screen[m];
+      const page_month& p = screen[m];
       strings expected = {std::to_string(m + 1),
                           std::to_string(p.year),
                           std::to_string(p.row),
                           p.arm_rate,
                           p.arm_payment,
-                          p.fix_payment,
+                          p.fixed_payment,
                           p.arm,
                           p.fix};
       ASSERT_EQ(records[m + 1], expected) << "month " << m + 1;
@@ -460,10 +436,10 @@ TEST(CommandLine, CsvToStandardOutputInAnyLocale) {
   german.env = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
   program_run dashed = run_with(with(example_options, {"-C-"}), german);
   EXPECT_EQ(dashed.out, plain.out);
-  // With the summary too, the summary comes first.
+  // Beside the summary the two would run together: a usage error.
   program_run both = run_with(with(example_options, {"-S", "-C"}));
-  program_run summary = run_with(example_options);
-  EXPECT_EQ(both.out, summary.out + plain.out);
+  EXPECT_EQ(both.status, 2);
+  EXPECT_EQ(both.out, "");
 }
 
 // The printout to a file is the very job that answering P sends.

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "comparison/loan_terms.h"
 #include "comparison/monthly_run.h"
@@ -38,6 +39,18 @@ inline run_state after_month(const loan_terms& terms, int last) {
     compute_month(terms, st, m);
   }
   return st;
+}
+
+// The figures of every month of one pass over `terms`.
+inline std::vector<month_figures> every_month(const loan_terms& terms) {
+  run_state st;
+  compute_payments(terms, st);
+  start_pass(terms, st);
+  std::vector<month_figures> months;
+  for (int m = 1; m <= terms.length; ++m) {
+    months.push_back(compute_month(terms, st, m));
+  }
+  return months;
 }
 
 // `value` with `decimals` decimals, as the reports print it.

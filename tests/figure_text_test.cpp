@@ -28,7 +28,7 @@ const field fields[] = {
 };
 
 std::string printf_text(const char* format, double x) {
-  char text[400];
+  char text[512];
   std::snprintf(text, sizeof text, format, x);
   return text;
 }
@@ -76,18 +76,121 @@ TEST(FigureText, WholeNumbersAsPercentD) {
   }
 }
 
-// Four figures of the longest kind and the words of a header fit a line.
-TEST(FigureText, HoldsTheLongestLine) {
+// A line that grows past the room an ordinary line is kept in keeps every
+// byte, whether text, padding or a figure takes it across, and an empty
+// line is "".
+TEST(FigureText, ALineKeepsEveryByteAsItOutgrowsItsRoom) {
+  report_text empty;
+  EXPECT_STREQ(empty.c_str(), "");
+  EXPECT_EQ(empty.view(), "");
+  for (int before = 240; before <= 260; ++before) {
+    for (int piece = 0; piece < 3; ++piece) {
+      report_text out;
+      std::string expected(static_cast<size_t>(before), 'x');
+      add_text(out, expected.c_str());
+      if (piece == 0) {
+        add_text(out, "ab");
+        expected += "ab";
+      } else if (piece == 1) {
+        add_fixed(out, 1.5, 2, 6, align::left);
+        expected += "1.50  ";
+      } else {
+        add_whole(out, 7, 4);
+        expected += "   7";
+      }
+      add_text(out, "|");
+      expected += "|";
+      EXPECT_EQ(out.c_str(), expected) << before << " " << piece;
+      EXPECT_EQ(out.view(), expected) << before << " " << piece;
+    }
+  }
+}
+
+// A line of the widest figures, more of them than any report has and each
+// with the most decimals, in fields wider still, is never cut: a line has
+// no fixed room.
+TEST(FigureText, NoLineIsEverCut) {
   report_text out;
   std::string expected;
-  for (int k = 0; k < 4; ++k) {
+  for (int k = 0; k < 12; ++k) {
     add_text(out, "      |Monthy ARM payment = $");
-    add_fixed(out, -1.7976931348623157e308, 4, 10, align::left);
+    add_fixed(out, -1.7976931348623157e308, 20, 400, align::left);
+    add_whole(out, std::numeric_limits<int>::min(), 20);
     expected += "      |Monthy ARM payment = $" +
-                printf_text("%-10.4f", -1.7976931348623157e308);
+                printf_text("%-400.20f", -1.7976931348623157e308) +
+                "         -2147483648";
   }
+  ASSERT_GT(expected.size(), 4096u);
   EXPECT_EQ(out.c_str(), expected);
-  EXPECT_EQ(out.len, expected.size());
+  EXPECT_EQ(out.view().size(), expected.size());
+}
+
+// Money as the chart writes it, in running text and labels.
+TEST(FigureText, MoneyWithItsSignAndCommas) {
+  const struct {
+    double v;
+    bool cents;
+    const char* expected;
+  } cases[] = {
+      {164576.22, true, "$164,576.22"},
+      {-12.5, true, "-$12.50"},
+      {90000, false, "$90,000"},
+      {90000.5, false, "$90,000.50"},
+      {0.004, true, "$0.00"},
+      {-0.0, true, "$0.00"},
+      // Rounding that carries into a new group of digits.
+      {999.999, true, "$1,000.00"},
+      // The last figure below 1e15 in full, the first at it in scientific.
+      {999999999999999.9, true, "$999,999,999,999,999.88"},
+      {1e15, true, "$1e+15"},
+      {1.23456789e20, true, "$1.234568e+20"},
+      {-2.5e253, false, "-$2.5e+253"},
+      {std::numeric_limits<double>::infinity(), true, "not finite"},
+      {std::numeric_limits<double>::quiet_NaN(), true, "not finite"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(money_text(c.v, c.cents), c.expected) << c.v;
+  }
+}
+
+TEST(FigureText, RatesInPercent) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double rate;
+    const char* fixed;     // percent_text
+    const char* shortest;  // short_percent_text
+  } cases[] = {
+      {0.045, "4.5000 %", "4.5"},
+      // 0.07 * 100 is 7.000000000000001.
+      {0.07, "7.0000 %", "7"},
+      {0.1, "10.0000 %", "10"},
+      {0.0001234, "0.0123 %", "0.0123"},
+      {-0.00001, "-0.0010 %", "-0.001"},
+      // Less than the fourth decimal shows: no sign left on a zero.
+      {-1e-9, "-0.0000 %", "0"},
+      {-0.0, "-0.0000 %", "0"},
+      {1e13, "1000000000000000.0000 %", "1e+15"},
+      {inf, "inf %", "inf"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(percent_text(c.rate), c.fixed) << c.rate;
+    EXPECT_EQ(short_percent_text(c.rate), c.shortest) << c.rate;
+  }
+}
+
+TEST(FigureText, DigitsGroupedInThrees) {
+  const struct {
+    const char* digits;
+    const char* expected;
+  } cases[] = {{"", ""},
+               {"123", "123"},
+               {"1234", "1,234"},
+               {"100000", "100,000"},
+               {"1234567.5", "1,234,567.5"},
+               {"1234.5678", "1,234.5678"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(grouped_digits(c.digits), c.expected) << c.digits;
+  }
 }
 
 }  // namespace

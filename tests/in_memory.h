@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "dialogue.h"
+#include "dialogue/dialogue.h"
 
 // Everything still pending on `kb`, read to the end of input.
 inline std::string pending_input(keyboard& kb) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "comparison/payments.h"
@@ -122,10 +123,7 @@ TEST(MonthlyRun, EveryPassStartsAfresh) {
       EXPECT_EQ(st.month_arm, st.month_arm_p) << length;
       EXPECT_EQ(st.adder, 0.0) << length;
       EXPECT_EQ(st.p, 0) << length;
-      EXPECT_EQ(st.c, 1) << length;
-      EXPECT_EQ(st.w, 0) << length;
       EXPECT_EQ(st.i, 0) << length;
-      EXPECT_EQ(st.leng, length);
       for (int m = 1; m <= length; ++m) {
         month_figures f = compute_month(t, st, m);
         EXPECT_EQ(f.j, m);
@@ -144,6 +142,136 @@ TEST(MonthlyRun, EveryPassStartsAfresh) {
         EXPECT_EQ(f.month_arm, e.month_arm) << length << ", month " << m;
       }
     }
+  }
+}
+
+// ----- Balance owed and cost to date -----
+
+// The 5/6 ARM with 2/1/5 caps and up-front costs: 300,000 over 30 years,
+// fixed at 6.5 % with 3,000 of costs, the ARM from 5.5 % for five years,
+// then every six months by at most 2 points the first time and 1 after, to
+// at most 10.5 %, with 1,500 of costs. Its figures come from an
+// independent model of the schedule (tests/arm_schedule_figures.py gives
+// the same).
+loan_terms five_six_with_costs() {
+  loan_terms t;
+  t.loan = 300000;
+  t.fix_i = 0.065;
+  t.arm_i_r = 0.055;
+  t.initial_months = 60;
+  t.interval = 6;
+  t.first_jump = 0.02;
+  t.jump = 0.01;
+  t.maximum = 0.105;
+  t.length = 360;
+  t.fix_costs = 3000;
+  t.arm_costs = 1500;
+  return t;
+}
+
+// A figure as shown, to the cent, back as a number.
+double shown(double figure) {
+  return std::stod(fixed(figure));
+}
+
+// The first month whose ARM cost to date, as shown, exceeds the fixed
+// loan's; 0 for none.
+int break_even(const std::vector<month_figures>& months) {
+  for (const month_figures& f : months) {
+    if (shown(f.cost_arm) > shown(f.cost_fix)) {
+      return f.j;
+    }
+  }
+  return 0;
+}
+
+TEST(BalanceAndCost, AFiveSixARMWithCosts) {
+  std::vector<month_figures> months = every_month(five_six_with_costs());
+  auto at = [&](int j) { return months[static_cast<size_t>(j - 1)]; };
+  EXPECT_EQ(fixed(at(1).month), "1896.20");
+  const struct {
+    int month;
+    const char* rate;
+    const char* payment;
+  } payments[] = {{1, "5.5000", "1703.37"},   {60, "5.5000", "1703.37"},
+                  {61, "7.5000", "2049.83"},  {66, "7.5000", "2049.83"},
+                  {67, "8.5000", "2231.24"},  {73, "9.5000", "2416.54"},
+                  {79, "10.5000", "2605.20"}, {360, "10.5000", "2605.20"}};
+  for (const auto& p : payments) {
+    EXPECT_EQ(fixed(at(p.month).arm_i * 100, 4), p.rate) << p.month;
+    EXPECT_EQ(fixed(at(p.month).month_arm), p.payment) << p.month;
+  }
+  const struct {
+    int month;
+    const char* arm;  // interest to date
+    const char* fix;
+    const char* arm_cost;  // cost to date
+    const char* fix_cost;
+  } to_date[] = {
+      {60, "79583.83", "94605.18", "81083.83", "97605.18"},
+      {87, "135970.81", "134930.72", "137470.81", "137930.72"},
+      {88, "138334.51", "136393.01", "139834.51", "139393.01"},
+      {360, "577054.49", "382633.47", "578554.49", "385633.47"},
+  };
+  for (const auto& d : to_date) {
+    EXPECT_EQ(fixed(at(d.month).total_I_arm), d.arm) << d.month;
+    EXPECT_EQ(fixed(at(d.month).total_I_fix), d.fix) << d.month;
+    EXPECT_EQ(fixed(at(d.month).cost_arm), d.arm_cost) << d.month;
+    EXPECT_EQ(fixed(at(d.month).cost_fix), d.fix_cost) << d.month;
+  }
+  EXPECT_EQ(fixed(at(60).balance_arm), "277381.81");
+  EXPECT_EQ(fixed(at(60).balance_fix), "280832.93");
+  EXPECT_EQ(fixed(at(360).balance_arm), "0.00");
+  EXPECT_EQ(fixed(at(360).balance_fix), "0.00");
+  // The costs put the break-even two months later.
+  EXPECT_EQ(break_even(months), 88);
+  loan_terms without = five_six_with_costs();
+  without.fix_costs = 0;
+  without.arm_costs = 0;
+  EXPECT_EQ(break_even(every_month(without)), 86);
+}
+
+// A loan's cost to date is what a borrower who pays it off at the end of
+// the month has paid, less what was borrowed: the payments made, the costs
+// and the balance then owed. A rise re-amortises the balance of the month
+// before, and nothing is owed after the last month, not even -0.
+TEST(BalanceAndCost, AddUpToWhatTheBorrowerPaid) {
+  loan_terms negative = example_terms();
+  negative.fix_i = -0.02;
+  negative.arm_i_r = -0.01;
+  const struct {
+    const char* name;
+    loan_terms terms;
+  } cases[] = {{"5/6 with costs", five_six_with_costs()},
+               {"the example", example_terms()},
+               {"negative rates", negative}};
+  for (const auto& c : cases) {
+    const loan_terms& t = c.terms;
+    run_state st;
+    compute_payments(t, st);
+    start_pass(t, st);
+    double paid_arm = 0;
+    double paid_fix = 0;
+    double owed_before = t.loan;
+    double fix_owed = t.loan;
+    for (int j = 1; j <= t.length; ++j) {
+      month_figures f = compute_month(t, st, j);
+      if (f.rose) {
+        EXPECT_EQ(st.out_prin, owed_before) << c.name << ", month " << j;
+      }
+      owed_before = f.balance_arm;
+      fix_owed = f.balance_fix;
+      paid_arm += f.month_arm;
+      paid_fix += f.month;
+      EXPECT_NEAR(f.cost_arm, paid_arm + t.arm_costs + f.balance_arm - t.loan,
+                  1e-6)
+          << c.name << ", month " << j;
+      EXPECT_NEAR(f.cost_fix, paid_fix + t.fix_costs + f.balance_fix - t.loan,
+                  1e-6)
+          << c.name << ", month " << j;
+    }
+    EXPECT_EQ(fixed(owed_before), "0.00") << c.name;
+    EXPECT_EQ(fixed(fix_owed), "0.00") << c.name;
   }
 }
 

@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "example_terms.h"
+#include "report_pages.h"
 #include "run_program.h"
 
 namespace {
@@ -52,113 +52,28 @@ struct spooler {
 
 // The job's lines, each of which must end in CR LF.
 std::vector<std::string> job_lines(const std::string& job) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t at = job.find("\r\n"); at != std::string::npos;
-       at = job.find("\r\n", start)) {
-    lines.push_back(job.substr(start, at - start));
-    start = at + 2;
-  }
-  if (start < job.size()) {
-    lines.push_back(job.substr(start));
-  }
-  return lines;
+  return split_lines(job, "\r\n");
 }
 
-// The year headers and rows of a job's table.
-struct table {
-  std::vector<int> years;
-  std::vector<std::vector<int>> rows;  // the row numbers of each year
-  std::vector<std::string> figures;    // "arm fix" of every row
-};
-
-table table_of(const std::string& job) {
-  table t;
-  for (const std::string& line : job_lines(job)) {
-    int year, row;
-    char arm[32], fix[32];
-    if (std::sscanf(line.c_str(), " YEAR NUMBER %d", &year) == 1) {
-      t.years.push_back(year);
-      t.rows.emplace_back();
-    } else if (std::sscanf(line.c_str(), "%d | $%31s | $%31s", &row, arm,
-                           fix) == 3) {
-      t.rows.back().push_back(row);
-      t.figures.push_back(std::string(arm) + " " + fix);
+// The row numbers of each year of `years`.
+std::vector<std::vector<int>> rows_of(const std::vector<page_year>& years) {
+  std::vector<std::vector<int>> rows;
+  for (const page_year& y : years) {
+    rows.emplace_back();
+    for (const page_row& r : y.rows) {
+      rows.back().push_back(r.row);
     }
   }
-  return t;
+  return rows;
 }
 
-// What a year's header shows: its number, both rates as printed (the
-// field included) and both payments (without the blanks that pad them).
-struct year_head {
-  int year = 0;
-  std::string arm_rate, fixed_rate, arm_payment, fixed_payment;
-};
-
-// The text of `line` between `before` and `after`, less surrounding
-// blanks when `trim`; empty when `line` does not begin with `before`.
-std::string between(const std::string& line, const std::string& before,
-                    const std::string& after, bool trim) {
-  if (line.compare(0, before.size(), before) != 0) {
-    return "";
+// "arm fix", both interests to date, of every month of `years`.
+std::vector<std::string> figures_of(const std::vector<page_year>& years) {
+  std::vector<std::string> figures;
+  for (const page_month& m : months_of(years)) {
+    figures.push_back(m.arm + " " + m.fix);
   }
-  size_t end = after.empty() ? line.size() : line.find(after, before.size());
-  std::string text = line.substr(before.size(), end - before.size());
-  if (trim) {
-    text.erase(0, text.find_first_not_of(' '));
-    text.erase(text.find_last_not_of(' ') + 1);
-  }
-  return text;
-}
-
-// The year headers of the screen pages.
-std::vector<year_head> screen_heads(const std::string& screen) {
-  std::vector<year_head> heads;
-  std::istringstream in(screen);
-  for (std::string line; std::getline(in, line);) {
-    int year;
-    if (std::sscanf(line.c_str(), " YEAR NUMBER %d", &year) == 1) {
-      heads.emplace_back().year = year;
-    } else if (!heads.empty() &&
-               line.find("|Monthy ARM payment = $") != std::string::npos) {
-      heads.back().arm_payment =
-          between(line, "      |Monthy ARM payment = $", "|", true);
-      heads.back().fixed_payment = between(line.substr(line.find("| Fixed")),
-                                           "| Fixed payment =   $", "", true);
-    } else if (!heads.empty() &&
-               line.find("|Your ARM rate =") != std::string::npos) {
-      heads.back().arm_rate =
-          between(line, "      |Your ARM rate =      ", " %.  |", false);
-      heads.back().fixed_rate = between(line.substr(line.find("| Your fixed")),
-                                        "| Your fixed rate = ", " %.", false);
-    }
-  }
-  return heads;
-}
-
-// The year headers of a print job.
-std::vector<year_head> job_heads(const std::string& job) {
-  std::vector<year_head> heads;
-  for (const std::string& line : job_lines(job)) {
-    int year;
-    if (std::sscanf(line.c_str(), " YEAR NUMBER %d", &year) == 1) {
-      heads.emplace_back().year = year;
-    } else if (!heads.empty() &&
-               line.find("Your ARM payment is") != std::string::npos) {
-      heads.back().arm_payment =
-          between(line, "        Your ARM payment is $", "      Your", true);
-      heads.back().fixed_payment = between(line.substr(line.find("Your Fixed")),
-                                           "Your Fixed payment is $", "", true);
-    } else if (!heads.empty() &&
-               line.find("Your ARM rate is") != std::string::npos) {
-      heads.back().arm_rate =
-          between(line, "        Your ARM rate is ", " %         Your", false);
-      heads.back().fixed_rate = between(line.substr(line.find("Your fixed")),
-                                        "Your fixed rate is ", " %", false);
-    }
-  }
-  return heads;
+  return figures;
 }
 
 const char* const print_prompt =
@@ -244,34 +159,26 @@ TEST(Printing, CheckedPrintoutHoldsTheExampleFigures) {
                       "--ORDER FORM--------\r\n\r\nMail to, and checks "
                       "payable to:\r\n"),
             std::string::npos);
-  table t = table_of(job);
-  ASSERT_EQ(t.years.size(), 30u);
+  std::vector<page_year> years = printed_pages(job);
+  ASSERT_EQ(years.size(), 30u);
+  std::vector<std::vector<int>> rows = rows_of(years);
   for (int y = 0; y < 30; ++y) {
-    EXPECT_EQ(t.years[y], y + 1);
-    ASSERT_EQ(t.rows[y].size(), 12u) << y;
+    EXPECT_EQ(years[y].year, y + 1);
+    ASSERT_EQ(rows[y].size(), 12u) << y;
     for (int r = 0; r < 12; ++r) {
-      EXPECT_EQ(t.rows[y][r], r + 1);
+      EXPECT_EQ(rows[y][r], r + 1);
     }
   }
-  EXPECT_EQ(t.figures[60], "28787.86 31138.96");
+  EXPECT_EQ(figures_of(years)[60], "28787.86 31138.96");
 }
 
 // The printer pass must give the same figures as the screen pass.
 TEST(Printing, PrintedFiguresEqualTheScreenFigures) {
   spooler lp;
   program_run run = lp.run(answers(360, "P"));
-  std::vector<std::string> shown;
-  std::istringstream in(run.out);
-  for (std::string line; std::getline(in, line);) {
-    int row;
-    char arm[32], fix[32];
-    if (std::sscanf(line.c_str(), "%d | $ %31s | $ %31s", &row, arm, fix) ==
-        3) {
-      shown.push_back(std::string(arm) + " " + fix);
-    }
-  }
+  std::vector<std::string> shown = figures_of(screen_pages(run.out));
   EXPECT_EQ(shown.size(), 360u);
-  EXPECT_EQ(table_of(lp.job()).figures, shown);
+  EXPECT_EQ(figures_of(printed_pages(lp.job())), shown);
 }
 
 TEST(Printing, LowerCasePGivesTheSameJob) {
@@ -297,10 +204,10 @@ TEST(Printing, ShortTermsGiveAShortLastYear) {
     spooler lp;
     program_run run = lp.run(answers(c.months, "P"));
     EXPECT_EQ(run.status, 0);
-    table t = table_of(lp.job());
-    EXPECT_EQ(t.rows, c.rows) << c.months;
-    for (size_t y = 0; y < t.years.size(); ++y) {
-      EXPECT_EQ(t.years[y], static_cast<int>(y + 1));
+    std::vector<page_year> years = printed_pages(lp.job());
+    EXPECT_EQ(rows_of(years), c.rows) << c.months;
+    for (size_t y = 0; y < years.size(); ++y) {
+      EXPECT_EQ(years[y].year, static_cast<int>(y + 1));
     }
   }
 }
@@ -389,15 +296,15 @@ TEST(Printing, EachYearIsHeadedWithTheRateInForce) {
     spooler lp;
     program_run run = lp.run(answers(c.months, "P", c.terms));
     EXPECT_EQ(run.status, 0) << c.name;
-    std::vector<year_head> shown = screen_heads(run.out);
-    std::vector<year_head> printed = job_heads(lp.job());
+    std::vector<page_year> shown = screen_pages(run.out);
+    std::vector<page_year> printed = printed_pages(lp.job());
     size_t years = static_cast<size_t>((c.months + 11) / 12);
     ASSERT_EQ(shown.size(), years) << c.name;
     ASSERT_EQ(printed.size(), years) << c.name;
     for (size_t y = 0; y < years; ++y) {
-      for (const std::vector<year_head>* heads : {&shown, &printed}) {
+      for (const std::vector<page_year>* heads : {&shown, &printed}) {
         const char* where = heads == &shown ? ", on screen" : ", on paper";
-        const year_head& h = (*heads)[y];
+        const page_year& h = (*heads)[y];
         EXPECT_EQ(h.year, static_cast<int>(y + 1)) << c.name << where;
         EXPECT_EQ(h.fixed_rate, c.fixed_rate) << c.name << where;
         if (c.cap > 0) {
@@ -409,9 +316,9 @@ TEST(Printing, EachYearIsHeadedWithTheRateInForce) {
       EXPECT_EQ(printed[y].arm_payment, shown[y].arm_payment) << c.name;
     }
     for (const year_rate& r : c.years) {
-      for (const std::vector<year_head>* heads : {&shown, &printed}) {
+      for (const std::vector<page_year>* heads : {&shown, &printed}) {
         const char* where = heads == &shown ? ", on screen" : ", on paper";
-        const year_head& h = (*heads)[static_cast<size_t>(r.year - 1)];
+        const page_year& h = (*heads)[static_cast<size_t>(r.year - 1)];
         EXPECT_EQ(h.arm_rate, r.rate) << c.name << where << ", year " << r.year;
         if (r.payment != nullptr) {
           EXPECT_EQ(h.arm_payment, r.payment)
@@ -495,7 +402,8 @@ TEST(Printing, ConsoleSaysWhenPrintingFails) {
       // Only a spooler that starts with the default action dies of it.
       {"spooler killed by a broken pipe", "cat >/dev/null; kill -PIPE $$",
        not_closed},
-      // Both go nowhere, and writing there works.
+      // Its output goes nowhere, its errors to the program's; writing to
+      // either works.
       {"spooler writes to its output and its errors",
        "cat >/dev/null && echo note && echo warning >&2", ""},
   };
@@ -506,7 +414,11 @@ TEST(Printing, ConsoleSaysWhenPrintingFails) {
     program_run run = run_program(answers(c.months, "P"), options);
     EXPECT_EQ(run.status, 0) << c.name;
     expect_last_words(run, c.message, c.name);
-    EXPECT_EQ(run.err, "") << c.name;
+    EXPECT_EQ(run.err, std::string(c.script).find(">&2") != std::string::npos
+                           ? "warning\n"
+                           : "")
+        << c.name;
+    EXPECT_EQ(run.out.find("note"), std::string::npos) << c.name;
   }
 }
 
@@ -561,7 +473,7 @@ TEST(Printing, LinesLongerThanTheBufferReachTheJobWhole) {
   spooler lp;
   program_run run = lp.run(answers(12, "P", "1e300\n.07\n.045\n.01\n.095\n"));
   ASSERT_EQ(run.status, 0);
-  std::vector<year_head> heads = screen_heads(run.out);
+  std::vector<page_year> heads = screen_pages(run.out);
   ASSERT_EQ(heads.size(), 1u);
   std::string expected =
       "      |                                |          \r\n"
@@ -577,19 +489,13 @@ TEST(Printing, LinesLongerThanTheBufferReachTheJobWhole) {
       heads[0].arm_payment + "      Your Fixed payment is $" +
       heads[0].fixed_payment + "\r\n";
   size_t rows = 0;
-  std::istringstream in(run.out);
-  for (std::string line; std::getline(in, line);) {
-    int row;
-    std::vector<char> arm(line.size() + 1), fix(line.size() + 1);
-    if (std::sscanf(line.c_str(), "%d | $ %s | $ %s", &row, arm.data(),
-                    fix.data()) == 3) {
-      std::vector<char> text(2 * line.size() + 64);
-      std::snprintf(text.data(), text.size(),
-                    "%3d   | $%-10s                    | $%-10s\r\n", row,
-                    arm.data(), fix.data());
-      expected += text.data();
-      ++rows;
-    }
+  for (const page_month& m : months_of(heads)) {
+    std::vector<char> text(m.arm.size() + m.fix.size() + 64);
+    std::snprintf(text.data(), text.size(),
+                  "%3d   | $%-10s                    | $%-10s\r\n", m.row,
+                  m.arm.c_str(), m.fix.c_str());
+    expected += text.data();
+    ++rows;
   }
   EXPECT_EQ(rows, 12u);
   size_t longest = 0;

@@ -136,8 +136,10 @@ pid_t start_program(const program_options& options, int in, int out, int err) {
 }
 
 // Waits for `pid` to end until `deadline`, then kills it. Returns its exit
-// status, or -1 when it was killed or had to be.
-int wait_until(pid_t pid, long long deadline, bool* timed_out) {
+// status, or -1 when it was killed or had to be; `signal`, when given, gets
+// the signal that ended it.
+int wait_until(pid_t pid, long long deadline, bool* timed_out,
+               int* signal = nullptr) {
   int status = 0;
   for (;;) {
     pid_t done = waitpid(pid, &status, WNOHANG);
@@ -154,6 +156,9 @@ int wait_until(pid_t pid, long long deadline, bool* timed_out) {
       break;
     }
     usleep(2000);
+  }
+  if (signal != nullptr && WIFSIGNALED(status) && !*timed_out) {
+    *signal = WTERMSIG(status);
   }
   return WIFEXITED(status) && !*timed_out ? WEXITSTATUS(status) : -1;
 }
@@ -264,7 +269,7 @@ program_run run_program(const program_input& input,
   // The program may still be running after it closed its output; give it
   // the rest of the time limit to end by itself. Input it has not taken
   // stays unsent, and its pipe open, until then.
-  run.status = wait_until(pid, deadline, &run.timed_out);
+  run.status = wait_until(pid, deadline, &run.timed_out, &run.signal);
   if (in_fd >= 0) {
     close(in_fd);
   }

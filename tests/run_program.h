@@ -40,6 +40,7 @@ struct program_run {
   std::string out;         // everything written to standard output
   std::string err;         // standard error, when captured
   int status = -1;         // exit status, or -1 when killed
+  int signal = 0;          // the signal that ended it, if one did
   bool timed_out = false;  // killed at the time limit
 };
 

@@ -1,5 +1,5 @@
 // The six questions and what the answers leave in the loan terms.
-#include "reports/terms_entry.h"
+#include "dialogue/terms_entry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,45 +1,44 @@
-// The yearly rise of the ARM rate.
+// The ARM's rises.
 #include "comparison/adjustment.h"
 
 #include "comparison/annuity.h"
 
-bool is_year_start(int j) {
-  return j % 12 == 1 && j != 1;
-}
-
 namespace {
 
-// One rise: `whole` takes a step of `jump`, otherwise the partial step of
-// `last_jump` percentage points.
-void rise(const loan_terms& terms, run_state& st, bool whole) {
+// One rise, to the yearly rate `raised`, in the month `st.j` of schedule
+// `s`.
+void rise(const loan_terms& terms, const arm_schedule& s, run_state& st,
+          double raised) {
   st.p = static_cast<int16_t>(st.p + 1);
-  int16_t n = static_cast<int16_t>(terms.length - 12 * st.p);
+  // The months left of the term, this one included.
+  int16_t n = static_cast<int16_t>(terms.length - months_before_plan(s, st.p));
   st.out_prin = to_double(st.month_arm * annuity(st.arm_i, n, st.arm_powers));
-  if (whole) {
-    st.arm_i = to_double(extended(st.arm_i) + terms.jump);
-  } else {
-    st.arm_i = to_double(extended(st.last_jump) / 100 + st.arm_i);
-  }
+  st.arm_i = raised;
   st.month_arm = to_double(st.out_prin / annuity(st.arm_i, n, st.arm_powers));
   st.adder = st.total_I_arm;
   st.i = 0;
-  st.c = static_cast<int16_t>(st.c + 1);
 }
 
 }  // namespace
 
-bool annual_adjustment(const loan_terms& terms, run_state& st) {
-  if (!is_year_start(st.j)) {
+bool adjust_arm(const loan_terms& terms, const arm_schedule& s, run_state& st) {
+  int k = adjustment_in(s, st.j);
+  if (k == 0) {
     return false;
   }
-  bool rose = false;
-  if (st.c <= st.counting) {
-    rise(terms, st, true);
-    rose = true;
+  // The plan's rises fall on consecutive adjustments from the first rising
+  // one: `counting` whole ones, then perhaps the partial one.
+  int planned = k - first_rising_adjustment(s);
+  if (planned < 0) {
+    return false;
   }
-  if (st.w == st.counting + 1 && extended(st.last_jump) - 1e-13 > 0) {
-    rise(terms, st, false);
-    rose = true;
+  if (planned < st.counting) {
+    rise(terms, s, st, to_double(extended(st.arm_i) + largest_rise(s, k)));
+    return true;
   }
-  return rose;
+  if (planned == st.counting && extended(st.last_jump) - 1e-13 > 0) {
+    rise(terms, s, st, to_double(extended(st.last_jump) / 100 + st.arm_i));
+    return true;
+  }
+  return false;
 }

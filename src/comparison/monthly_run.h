@@ -9,8 +9,8 @@
 #include "comparison/run_state.h"
 
 // What month `j` of a pass shows: where it stands in the term, the ARM rate
-// and both payments in force in it, and the interest paid so far under
-// each loan.
+// and both payments in force in it, the interest paid so far under each
+// loan, and what each loan stands at after the month's payment.
 struct month_figures {
   int16_t j = 0;              // month of the term, from 1
   int16_t year = 0;           // its year, from 1
@@ -22,6 +22,14 @@ struct month_figures {
   double month = 0.0;         // the fixed payment
   double total_I_arm = 0.0;   // ARM interest, months 1 through `j`
   double total_I_fix = 0.0;   // fixed-loan interest, months 1 through `j`
+  // The principal still owed after month `j`: the payment in force times
+  // the annuity factor of the months left; 0 after the last month.
+  double balance_arm = 0.0;
+  double balance_fix = 0.0;
+  // What each loan has cost by the end of month `j`, to a borrower who then
+  // pays off the balance: the interest to date and the up-front costs.
+  double cost_arm = 0.0;
+  double cost_fix = 0.0;
 };
 
 // True when the ARM has cost more interest than the fixed loan by the end
@@ -37,18 +45,20 @@ inline bool arm_dearer(const month_figures& f) {
 void start_pass(const loan_terms& terms, run_state& st);
 
 // The arithmetic of month `j`, the month after the one before in this pass
-// (months run 1, 2, ... `leng`): the fixed loan's interest to date, the
-// annual adjustment, and the ARM's interest to date. Leaves them in `st` and
+// (months run 1, 2, ... `length`): the fixed loan's interest to date, the
+// ARM's adjustment, and the ARM's interest to date. Leaves them in `st` and
 // returns the month's figures.
 month_figures compute_month(const loan_terms& terms, run_state& st, int j);
 
-// Sets `total_I_fix` to the fixed-loan interest paid in months 1 to `j`:
-// the payments made less the principal they repaid, in closed form.
-void fixed_interest_to_date(const loan_terms& terms, run_state& st);
+// Sets `total_I_fix` to the fixed-loan interest paid in months 1 to `j`, the
+// payments made less the principal they repaid, in closed form; returns the
+// principal still owed after month `j`.
+double fixed_interest_to_date(const loan_terms& terms, run_state& st);
 
 // Sets `total_I_arm` to the ARM interest paid in months 1 to `j`: what was
 // paid before the latest rise (`adder`) and the interest of the `i` months
-// paid since then at the current rate and payment.
-void arm_interest_to_date(const loan_terms& terms, run_state& st);
+// paid since then at the current rate and payment; returns the principal
+// still owed after month `j`.
+double arm_interest_to_date(const loan_terms& terms, run_state& st);
 
 #endif  // LOANCOMPARE_COMPARISON_MONTHLY_RUN_H_

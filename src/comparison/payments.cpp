@@ -2,6 +2,7 @@
 #include "comparison/payments.h"
 
 #include "comparison/annuity.h"
+#include "comparison/arm_schedule.h"
 
 void compute_payments(const loan_terms& terms, run_state& st) {
   extended loan = terms.loan;
@@ -13,21 +14,27 @@ void compute_payments(const loan_terms& terms, run_state& st) {
 }
 
 void plan_rate_cap(const loan_terms& terms, run_state& st) {
+  arm_schedule s = arm_schedule_of(terms);
   st.last_jump =
       to_double(extended(terms.maximum) * 100 - extended(terms.arm_i_r) * 100);
-  if (!(terms.jump > 0)) {
-    // No step can climb toward the cap, so neither a whole nor a partial
-    // rise is planned.
-    if (st.last_jump > 0) {
-      st.last_jump = 0.0;
+  int first = first_rising_adjustment(s);
+  int reachable = adjustments_within(s);
+  for (;;) {
+    int k = first + st.counting;
+    double step = largest_rise(s, k);
+    if (!(step > 0)) {
+      // No step can climb toward the cap from here, so no partial rise
+      // follows either.
+      if (st.last_jump > 0) {
+        st.last_jump = 0.0;
+      }
+      return;
     }
-    return;
-  }
-  int year_starts = terms.length >= 1 ? (terms.length - 1) / 12 : 0;
-  while (st.counting <= year_starts &&
-         extended(terms.jump) * 100 <= extended(st.last_jump) + 4e-14) {
+    if (k > reachable ||
+        !(extended(step) * 100 <= extended(st.last_jump) + 4e-14)) {
+      return;
+    }
     st.counting = static_cast<int16_t>(st.counting + 1);
-    st.last_jump =
-        to_double(extended(st.last_jump) - extended(terms.jump) * 100);
+    st.last_jump = to_double(extended(st.last_jump) - extended(step) * 100);
   }
 }

@@ -10,7 +10,9 @@
 // payments, the current ARM rate, the interest totals, what the ARM carries
 // over from before its latest rise, the rate-cap plan and the counters of a
 // pass. Every field starts at the value the program starts with;
-// start_pass() puts the ARM and the counters back for each pass.
+// start_pass() puts the ARM and the counters back for each pass. Where the
+// ARM adjusts, and so which rise comes next, follows from the month and the
+// schedule (arm_schedule.h); the months of a pass are those of the term.
 struct run_state {
   double month = 0.0;        // fixed monthly payment
   double month_arm = 0.0;    // current ARM monthly payment
@@ -22,12 +24,9 @@ struct run_state {
   double adder = 0.0;        // ARM interest paid before the latest rise
   double last_jump = 0.0;    // partial rise left after the whole ones, points
   int16_t counting = 0;      // whole rises in the plan
-  int16_t c = 1;             // ordinal of the next whole rise
   int16_t p = 0;             // rises applied so far in this pass
   int16_t i = 0;             // months paid at the current ARM payment
-  int16_t w = 0;             // years completed before month `j`
   int16_t j = 0;             // current month, from 1
-  int16_t leng = 1;          // term of the month loop, a copy of `length`
   // The latest power of each loan's annuity factors: they only save work.
   power_cache fix_powers;
   power_cache arm_powers;

@@ -10,10 +10,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdarg>
-#include <cstdio>
 #include <cstring>
-#include <vector>
+
+#include "console/signals.h"
 
 extern char** environ;
 
@@ -69,9 +68,10 @@ void put_run(report_stream& prn, const char* text, size_t len) {
 }
 
 // Starts `lp` for `destination` (the default one when empty), with its
-// standard input reading `in`, its output and errors going nowhere. The
-// destination is an argument of its own, never seen by a shell. Returns the
-// process id, or -1.
+// standard input reading `in`, its output (the request id) going nowhere
+// and its errors to the program's own, so that its reason for refusing a
+// job is seen. The destination is an argument of its own, never seen by a
+// shell. Returns the process id, or -1.
 pid_t start_spooler(int in, const std::string& destination) {
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attr;
@@ -79,13 +79,22 @@ pid_t start_spooler(int in, const std::string& destination) {
   posix_spawnattr_init(&attr);
   posix_spawn_file_actions_adddup2(&actions, in, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, 1, 2);
-  // The spooler gets the ordinary treatment of a broken pipe back.
+  // The spooler gets the ordinary treatment of a broken pipe and of the
+  // file size limit back.
   sigset_t defaults;
   sigemptyset(&defaults);
   sigaddset(&defaults, SIGPIPE);
+  sigaddset(&defaults, SIGXFSZ);
   posix_spawnattr_setsigdefault(&attr, &defaults);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+  // Nor does it inherit the ending signals blocked while it is started.
+  sigset_t mask;
+  sigprocmask(SIG_SETMASK, nullptr, &mask);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    sigdelset(&mask, sig);
+  }
+  posix_spawnattr_setsigmask(&attr, &mask);
+  posix_spawnattr_setflags(&attr,
+                           POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
   char arg0[] = "lp", arg1[] = "-t", arg2[] = "loancompare", arg3[] = "-d";
   std::string dest = destination;
   char* argv[] = {arg0, arg1, arg2, nullptr, nullptr, nullptr};
@@ -121,7 +130,16 @@ bool report_open(report_stream& prn, const printer_device& dev) {
   // status would be thrown away and a good job could not be told from a
   // failed one; the default action keeps it for report_close().
   signal(SIGCHLD, SIG_DFL);
+  // A signal that ends the program while the job is being written ends lp
+  // first, before the job's input is closed: lp would take that end for
+  // the end of a complete job and print part of it.
+  catch_ending_signals();
+  block_ending_signals();
   pid_t pid = start_spooler(fds[0], dev.destination);
+  if (pid > 0) {
+    note_job_reader(pid);
+  }
+  unblock_ending_signals();
   close(fds[0]);
   if (pid < 0) {
     close(fds[1]);
@@ -145,25 +163,6 @@ void report_write(report_stream& prn, const char* text) {
       put_raw(prn, *text++);
     }
   }
-}
-
-void report_print(report_stream& prn, const char* format, ...) {
-  char small[1024];
-  va_list args;
-  va_start(args, format);
-  va_list again;
-  va_copy(again, args);
-  int n = std::vsnprintf(small, sizeof small, format, args);
-  va_end(args);
-  if (n >= 0 && static_cast<size_t>(n) < sizeof small) {
-    report_write(prn, small);
-  } else if (n >= 0) {
-    // Only a figure of hundreds of digits gets here.
-    std::vector<char> big(static_cast<size_t>(n) + 1);
-    std::vsnprintf(big.data(), big.size(), format, again);
-    report_write(prn, big.data());
-  }
-  va_end(again);
 }
 
 void report_send(report_stream& prn, const std::string& bytes) {
@@ -199,6 +198,8 @@ int report_close(report_stream& prn) {
       prn.failed = true;
     }
   }
+  // Once all of the job is in, its end is the job's true end.
+  note_job_reader(-1);
   close(prn.fd);
   int status = 0;
   while (waitpid(prn.pid, &status, 0) < 0) {

@@ -39,10 +39,6 @@ bool report_open(report_stream& prn, const printer_device& dev);
 // Writes `text` to the report stream as it stands.
 void report_write(report_stream& prn, const char* text);
 
-// Writes formatted text to the report stream, as fprintf does.
-void report_print(report_stream& prn, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
-
 // Sends `bytes` to the job as they stand, untranslated, after everything
 // written before them: a job put together elsewhere.
 void report_send(report_stream& prn, const std::string& bytes);

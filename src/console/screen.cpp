@@ -3,7 +3,6 @@
 
 #include <unistd.h>
 
-#include <cstdarg>
 #include <cstdlib>
 
 #include "console/terminfo.h"
@@ -22,13 +21,6 @@ void clrscr(screen& scr) {
 
 void screen_write(screen& scr, const char* text) {
   std::fputs(text, scr.out);
-}
-
-void screen_print(screen& scr, const char* format, ...) {
-  va_list args;
-  va_start(args, format);
-  std::vfprintf(scr.out, format, args);
-  va_end(args);
 }
 
 void screen_flush(screen& scr) {

@@ -24,10 +24,6 @@ void clrscr(screen& scr);
 // Writes `text` as it stands: a percent sign in it is an ordinary character.
 void screen_write(screen& scr, const char* text);
 
-// Writes formatted output, as printf does.
-void screen_print(screen& scr, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
-
 // Sends everything written so far on its way.
 void screen_flush(screen& scr);
 

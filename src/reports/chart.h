@@ -8,40 +8,7 @@
 
 #include "comparison/loan_terms.h"
 #include "comparison/monthly_run.h"
-
-// Where the chart draws, in SVG user units; rendered at its own size
-// (`width` by `height`) a unit is a pixel.
-//
-// The interest panel runs across from the start of the term (year 0) at
-// `plot_left` to the end of the last month at `plot_right`: month j's
-// interest to date is drawn at the end of month j, j / n of the way across
-// for a term of n months, and both curves start at $0 at year 0. Upwards
-// it runs from the dollar axis's lowest tick at `plot_bottom` to its
-// highest at `plot_top`, linearly.
-//
-// The rate band beneath has the same scale across; the rate in force in
-// month j is drawn from the end of month j - 1 to the end of month j.
-// Upwards it runs from its percent axis's lowest tick at `rate_bottom` to
-// its highest at `rate_top`.
-namespace chart_layout {
-inline constexpr int width = 960;
-inline constexpr int height = 600;
-inline constexpr double plot_left = 90;
-inline constexpr double plot_right = 930;
-inline constexpr double plot_top = 100;
-inline constexpr double plot_bottom = 420;
-inline constexpr double rate_top = 445;
-inline constexpr double rate_bottom = 535;
-// The ARM's curve and rate line (solid), the fixed loan's (dashed), and
-// the break-even mark.
-inline constexpr const char* arm_colour = "#d55e00";
-inline constexpr const char* fixed_colour = "#0072b2";
-inline constexpr const char* mark_colour = "#7b3294";
-// Above this many months a curve is thinned to every k-th month, k the
-// smallest that leaves at most this many, keeping the first and last
-// months and the break-even month and the one before it exactly.
-inline constexpr int most_points = 1500;
-}  // namespace chart_layout
+#include "reports/chart_layout.h"  // where it draws: chart_layout
 
 // The first month of `months` in which the ARM's interest to date exceeds
 // the fixed loan's (its `j`), or 0 when there is none.

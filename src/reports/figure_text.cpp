@@ -3,33 +3,50 @@
 #include "reports/figure_text.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
+// Appends `n` copies of `c`, or the `n` bytes at `text` when it is not
+// null.
+void append(report_text& out, const char* text, size_t n, char c = ' ') {
+  if (out.spill.empty() && out.size + n < sizeof out.line) {
+    char* at = out.line + out.size;
+    if (text != nullptr) {
+      std::memcpy(at, text, n);
+    } else {
+      std::memset(at, c, n);
+    }
+    out.size += n;
+    out.line[out.size] = '\0';
+    return;
+  }
+  if (out.spill.empty()) {
+    out.spill.assign(out.line, out.size);
+  }
+  if (text != nullptr) {
+    out.spill.append(text, n);
+  } else {
+    out.spill.append(n, c);
+  }
+}
+
 // Appends `len` bytes at `text`, with blanks before or after them up to
-// `width`; drops what does not fit, which no line of the reports reaches.
+// `width`.
 void add_padded(report_text& out, const char* text, size_t len, int width,
                 align side) {
   size_t fill = width > 0 && static_cast<size_t>(width) > len
                     ? static_cast<size_t>(width) - len
                     : 0;
-  if (out.len + fill + len >= sizeof out.buf) {
-    return;
-  }
-  char* at = out.buf + out.len;
   if (side == align::right) {
-    std::memset(at, ' ', fill);
-    at += fill;
+    append(out, nullptr, fill);
   }
-  std::memcpy(at, text, len);
-  at += len;
+  append(out, text, len);
   if (side == align::left) {
-    std::memset(at, ' ', fill);
-    at += fill;
+    append(out, nullptr, fill);
   }
-  *at = '\0';
-  out.len = static_cast<size_t>(at - out.buf);
 }
 
 }  // namespace
@@ -47,6 +64,79 @@ void add_fixed(report_text& out, double x, int decimals, int width,
   std::to_chars_result r = std::to_chars(text, text + sizeof text, x,
                                          std::chars_format::fixed, decimals);
   add_padded(out, text, static_cast<size_t>(r.ptr - text), width, side);
+}
+
+std::string percent_text(double rate) {
+  report_text t;
+  add_fixed(t, rate * 100, 4);
+  add_text(t, " %");
+  return t.c_str();
+}
+
+std::string short_percent_text(double rate) {
+  double p = rate * 100;
+  char text[64];
+  std::to_chars_result r;
+  if (std::isfinite(p) && std::fabs(p) < 1e15) {
+    r = std::to_chars(text, text + sizeof text, p, std::chars_format::fixed, 4);
+    while (r.ptr[-1] == '0') {
+      --r.ptr;
+    }
+    if (r.ptr[-1] == '.') {
+      --r.ptr;
+    }
+  } else {
+    r = std::to_chars(text, text + sizeof text, p);
+  }
+  std::string out(text, r.ptr);
+  return out == "-0" ? "0" : out;
+}
+
+std::string grouped_digits(std::string_view digits) {
+  size_t point = digits.find('.');
+  size_t whole = point == std::string_view::npos ? digits.size() : point;
+  std::string out;
+  for (size_t i = 0; i < whole; ++i) {
+    if (i > 0 && (whole - i) % 3 == 0) {
+      out += ',';
+    }
+    out += digits[i];
+  }
+  out.append(digits.substr(whole));
+  return out;
+}
+
+std::string money_text(double v, bool cents) {
+  if (!std::isfinite(v)) {
+    return "not finite";
+  }
+  std::string out = v < 0 ? "-$" : "$";
+  double size = std::fabs(v);
+  char text[64];
+  if (size < 1e15) {
+    std::to_chars_result r = std::to_chars(text, text + sizeof text, size,
+                                           std::chars_format::fixed, 2);
+    std::string_view digits(text, static_cast<size_t>(r.ptr - text));
+    if (!cents && digits.substr(digits.size() - 3) == ".00") {
+      digits.remove_suffix(3);
+    }
+    out += grouped_digits(digits);
+  } else {
+    std::to_chars_result r = std::to_chars(text, text + sizeof text, size,
+                                           std::chars_format::scientific, 6);
+    std::string_view digits(text, static_cast<size_t>(r.ptr - text));
+    size_t e = digits.find('e');
+    std::string_view mantissa = digits.substr(0, e);
+    while (mantissa.back() == '0') {
+      mantissa.remove_suffix(1);
+    }
+    if (mantissa.back() == '.') {
+      mantissa.remove_suffix(1);
+    }
+    out.append(mantissa);
+    out.append(digits.substr(e));
+  }
+  return out;
 }
 
 std::string term_text(int months) {

@@ -5,18 +5,26 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Which side of its field a figure stands on when it is shorter.
 enum class align { left, right };
 
-// Text being put together on the stack, always NUL-terminated. It holds
-// any line of the reports: four figures of the longest kind (a double in
-// full, over 300 digits) and the words around them.
+// Text being put together, one line of a report: it grows to hold
+// whatever is appended, so that no line is ever cut, however wide its
+// figures (a double in full is over 300 digits). An ordinary line stays in
+// `line`, so that the month's rows cost no allocation; a longer one moves
+// to `spill` and goes on growing there.
 struct report_text {
-  char buf[2048];
-  size_t len = 0;
-  report_text() { buf[0] = '\0'; }
-  const char* c_str() const { return buf; }
+  char line[256];   // the first `size` bytes, then a NUL, once written
+  size_t size = 0;  // bytes in `line`, while `spill` is empty
+  std::string spill;
+  const char* c_str() const {
+    return !spill.empty() ? spill.c_str() : size > 0 ? line : "";
+  }
+  std::string_view view() const {
+    return spill.empty() ? std::string_view(line, size) : spill;
+  }
 };
 
 // Appends `text` as it stands.
@@ -32,6 +40,27 @@ void add_fixed(report_text& out, double x, int decimals, int width = 0,
 // Appends the whole number `n`, right-aligned in at least `width`
 // characters ("%3d").
 void add_whole(report_text& out, int n, int width = 0);
+
+// A yearly rate (a fraction) in percent as the screen writes it, with 4
+// decimals and the sign: 0.045 is "4.5000 %".
+std::string percent_text(double rate);
+
+// A yearly rate in percent with at most 4 decimals and no trailing zeros,
+// for running text: 0.045 is "4.5", 0.1 is "10", -0 is "0". A rate of 1e15
+// percent or more, an infinity or a NaN is written as std::to_chars writes
+// it at its shortest ("1e+20", "inf").
+std::string short_percent_text(double rate);
+
+// `digits` (decimal digits, possibly with a '.' and decimals after it)
+// with a comma between each group of three digits before the point:
+// "1234567.5" is "1,234,567.5".
+std::string grouped_digits(std::string_view digits);
+
+// A sum of money with its dollar sign and commas: "$164,576.22",
+// "-$12.50"; with `cents` false, whole dollars without them ("$90,000").
+// From 1e15 on it is scientific with at most 7 digits, trailing zeros
+// dropped ("$2.5e+253"); an infinity or a NaN is "not finite".
+std::string money_text(double v, bool cents = true);
 
 // The term in months, with years and months after it from a year on:
 // "360 months (30 years)", "13 months (1 year 1 month)", "1 month".

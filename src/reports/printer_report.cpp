@@ -43,17 +43,3 @@ void printer_row(const month_figures& f, report_stream& prn) {
   add_text(text, "\n");
   report_write(prn, text.c_str());
 }
-
-void printer_month(const loan_terms& terms, const month_figures& f,
-                   report_stream& prn) {
-  if (f.year_begins) {
-    printer_year_header(terms, f, prn);
-  }
-  printer_row(f, prn);
-}
-
-void printer_pass(const loan_terms& terms, run_state& st, report_stream& prn) {
-  for (int month = 1; month <= st.leng; ++month) {
-    printer_month(terms, compute_month(terms, st, month), prn);
-  }
-}

@@ -1,4 +1,4 @@
-// The screen's pages and prompts.
+// The screen's pages.
 #include "reports/screen_report.h"
 
 #include "reports/figure_text.h"
@@ -42,36 +42,4 @@ void screen_row(const month_figures& f, screen& scr) {
   add_fixed(text, f.total_I_fix, 2, 10, align::left);
   add_text(text, "\n");
   screen_write(scr, text.c_str());
-}
-
-bool paging_step(prompt_replies& replies, console& con) {
-  discard_input(con.kbd);
-  screen_write(con.scr, "press enter for more years, or enter E to exit.\n");
-  scan_char(con.kbd, &replies.fart);
-  clrscr(con.scr);
-  return replies.fart != 'e' && replies.fart != 'E';
-}
-
-bool screen_pass(const loan_terms& terms, run_state& st,
-                 prompt_replies& replies, console& con) {
-  // The month counter is wider than the 16-bit `j` so that a term of 32767
-  // months ends instead of wrapping around.
-  for (int month = 1; month <= st.leng; ++month) {
-    month_figures f = compute_month(terms, st, month);
-    if (f.year_begins) {
-      if (month != 1 && !paging_step(replies, con)) {
-        return false;
-      }
-      screen_year_header(terms, f, con.scr);
-    }
-    screen_row(f, con.scr);
-  }
-  return true;
-}
-
-bool print_prompt(prompt_replies& replies, console& con) {
-  screen_write(con.scr,
-               "Enter P to print out results, or press return to exit\n");
-  scan_char(con.kbd, &replies.again);
-  return replies.again == 'P' || replies.again == 'p';
 }

@@ -40,10 +40,6 @@ std::string month_in_term(const month_figures& f) {
          whole(f.month_of_year) + ")";
 }
 
-std::string percent(double rate) {
-  return figure(rate * 100, 4) + " %";
-}
-
 }  // namespace
 
 void note_month(summary_notes& notes, const month_figures& f) {
@@ -58,10 +54,12 @@ void note_month(summary_notes& notes, const month_figures& f) {
   if (f.month_arm > notes.highest.month_arm) {
     notes.highest = f;
   }
-  if (!notes.has_break_even && arm_dearer(f)) {
+  bool dearer = arm_dearer(f);
+  if (!notes.has_break_even && dearer) {
     notes.has_break_even = true;
     notes.break_even = f;
   }
+  notes.dearer_every_month = notes.dearer_every_month && dearer;
 }
 
 std::string summary_text(const loan_terms& terms, const summary_notes& notes) {
@@ -82,16 +80,22 @@ std::string summary_text(const loan_terms& terms, const summary_notes& notes) {
                                        : 0,
                                    ' ') +
                            term);
+  // Rises stop at the cap, and a cap below the start lowers nothing.
+  if (terms.maximum < terms.arm_i_r) {
+    text +=
+        "  The cap lies below the starting rate, so the ARM's rate never "
+        "changes.\n";
+  }
 
   const month_figures& first = notes.first;
   text += "\nMonthly payments\n";
   text += line("Fixed loan", figure(first.month, 2, width));
   text += line("ARM from month 1", figure(first.month_arm, 2, width) + " at " +
-                                       percent(first.arm_i));
+                                       percent_text(first.arm_i));
   for (const month_figures& r : notes.rises) {
     text +=
         line("ARM from month " + whole(r.j) + " (year " + whole(r.year) + ")",
-             figure(r.month_arm, 2, width) + " at " + percent(r.arm_i));
+             figure(r.month_arm, 2, width) + " at " + percent_text(r.arm_i));
   }
   text += line("ARM's highest payment",
                figure(notes.highest.month_arm, 2, width) + " from month " +
@@ -113,7 +117,17 @@ std::string summary_text(const loan_terms& terms, const summary_notes& notes) {
                figure(paid_fix, 2, width) + " " + figure(paid_arm, 2, width));
 
   text += "\n";
-  if (notes.has_break_even) {
+  if (notes.has_break_even && notes.break_even.j == 1 &&
+      notes.dearer_every_month) {
+    const month_figures& b = notes.break_even;
+    text +=
+        "Break-even: none. The ARM costs more from month 1, when its "
+        "interest\nto date, " +
+        figure(b.total_I_arm) + ", exceeds the fixed loan's, " +
+        figure(b.total_I_fix) +
+        ", and it stays above\nthe fixed loan's in every month: the ARM "
+        "is never the cheaper loan.\n";
+  } else if (notes.has_break_even) {
     const month_figures& b = notes.break_even;
     text += "Break-even: in " + month_in_term(b) +
             " the ARM's interest to date,\n" + figure(b.total_I_arm) +

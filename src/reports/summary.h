@@ -17,6 +17,8 @@ struct summary_notes {
   month_figures highest;             // where the highest ARM payment begins
   bool has_break_even = false;       // the ARM's interest has passed the
   month_figures break_even;          // fixed loan's, first in this month
+  bool dearer_every_month = true;    // the ARM's interest to date has been
+                                     // above the fixed loan's in every month
 };
 
 // Notes month `f`, the month after the latest one noted.

@@ -28,5 +28,5 @@ void csv_row(std::string& out, const month_figures& f) {
   add_text(t, ",");
   add_fixed(t, f.total_I_fix, 2);
   add_text(t, "\r\n");
-  out.append(t.buf, t.len);
+  out += t.view();
 }

@@ -1,6 +1,6 @@
 // The dialogue's first part: the six questions and their answers.
-#ifndef LOANCOMPARE_REPORTS_TERMS_ENTRY_H_
-#define LOANCOMPARE_REPORTS_TERMS_ENTRY_H_
+#ifndef LOANCOMPARE_DIALOGUE_TERMS_ENTRY_H_
+#define LOANCOMPARE_DIALOGUE_TERMS_ENTRY_H_
 
 #include "comparison/loan_terms.h"
 #include "console/console.h"
@@ -10,4 +10,4 @@
 // as it was and the following questions read on from where it stopped.
 void enter_terms(loan_terms& terms, console& con);
 
-#endif  // LOANCOMPARE_REPORTS_TERMS_ENTRY_H_
+#endif  // LOANCOMPARE_DIALOGUE_TERMS_ENTRY_H_

@@ -1,6 +1,6 @@
 // The whole dialogue of one run of the program.
-#ifndef LOANCOMPARE_DIALOGUE_H_
-#define LOANCOMPARE_DIALOGUE_H_
+#ifndef LOANCOMPARE_DIALOGUE_DIALOGUE_H_
+#define LOANCOMPARE_DIALOGUE_DIALOGUE_H_
 
 #include "console/console.h"
 
@@ -8,4 +8,4 @@
 // asked to, prints it. Returns the exit status, which is always 0.
 int run_dialogue(console& con);
 
-#endif  // LOANCOMPARE_DIALOGUE_H_
+#endif  // LOANCOMPARE_DIALOGUE_DIALOGUE_H_

@@ -1,15 +1,16 @@
 // The course of the dialogue, from the first question to the end of the
 // printout.
-#include "dialogue.h"
+#include "dialogue/dialogue.h"
 
 #include "comparison/loan_terms.h"
 #include "comparison/monthly_run.h"
 #include "comparison/payments.h"
 #include "comparison/run_state.h"
-#include "reports/closing_page.h"
-#include "reports/printer_report.h"
+#include "dialogue/prompts.h"
+#include "dialogue/screen_pass.h"
+#include "dialogue/terms_entry.h"
+#include "reports/printout.h"
 #include "reports/screen_report.h"
-#include "reports/terms_entry.h"
 
 int run_dialogue(console& con) {
   loan_terms terms;
@@ -35,9 +36,7 @@ int run_dialogue(console& con) {
                  "could not get into your printer, path way interruption\n");
     return 0;
   }
-  printer_column_header(prn);
-  printer_pass(terms, st, prn);
-  closing_page(prn);
+  printout(terms, st, prn);
   if (report_close(prn) != 0) {
     screen_write(con.scr, "\n\n\n Output to the printer did not close. \n");
   }

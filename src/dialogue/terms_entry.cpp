@@ -1,5 +1,5 @@
 // The six questions that fill the loan terms.
-#include "reports/terms_entry.h"
+#include "dialogue/terms_entry.h"
 
 void enter_terms(loan_terms& terms, console& con) {
   screen& scr = con.scr;

@@ -1,0 +1,473 @@
+// The command line's files: what a FILE names is never destroyed, two
+// outputs never share a file, a signal or a size limit leaves the old file
+// and no temporary one, and names as long as the system takes are taken.
+#include <dirent.h>
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "command_output.h"
+#include "run_program.h"
+
+extern char** environ;
+
+namespace {
+
+using strings = std::vector<std::string>;
+
+const strings example_options = {"-a", "90000", "-f", ".07",  "-r", ".045",
+                                 "-s", ".01",   "-c", ".095", "-m", "360"};
+
+strings with(strings first, const strings& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
+program_run run_with(const strings& args, program_options options = {}) {
+  options.args = args;
+  options.capture_errors = true;
+  return run_program(program_input::none(), options);
+}
+
+// The example's table, as the program writes it to standard output.
+std::string example_csv() {
+  static const std::string csv =
+      run_with(with(example_options, {"--csv=-"})).out;
+  return csv;
+}
+
+// The names in `dir`, but for "." and "..".
+std::set<std::string> names_in(const std::string& dir) {
+  std::set<std::string> names;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    names.insert(e.path().filename());
+  }
+  return names;
+}
+
+struct stat stat_of(const std::string& path, bool follow = true) {
+  struct stat st = {};
+  if (follow) {
+    stat(path.c_str(), &st);
+  } else {
+    lstat(path.c_str(), &st);
+  }
+  return st;
+}
+
+// Runs as the unprivileged user nobody, from a copy of the program that
+// nobody may run, when the tests run as root.
+struct as_nobody {
+  temp_dir bin;
+  program_options options;
+  as_nobody() {
+    options.wrapper = {"setpriv", "--reuid=nobody", "--regid=nogroup",
+                       "--clear-groups"};
+    options.program = bin.file("loancompare");
+    std::filesystem::copy_file(built_program(), options.program);
+    chmod(bin.path.c_str(), 0755);
+    chmod(options.program.c_str(), 0755);
+  }
+};
+
+uid_t nobody_uid() {
+  return getpwnam("nobody")->pw_uid;
+}
+gid_t nogroup_gid() {
+  return getgrnam("nogroup")->gr_gid;
+}
+
+// A device node, a FIFO and links are written through, never replaced.
+TEST(OutputFile, NonRegularTargetsAreWrittenInto) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "making a device node needs root";
+  }
+  temp_dir dir;
+  chmod(dir.path.c_str(), 0700);
+  const std::string csv = example_csv();
+
+  // A character device: the null device's numbers, 1 and 3.
+  std::string node = dir.file("node");
+  ASSERT_EQ(mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  // A FIFO whose reader takes everything written into it.
+  std::string fifo = dir.file("fifo");
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  std::string got;
+  std::thread reader([&] {
+    int fd = open(fifo.c_str(), O_RDONLY);
+    char buf[65536];
+    for (ssize_t n; (n = read(fd, buf, sizeof buf)) > 0;) {
+      got.append(buf, static_cast<size_t>(n));
+    }
+    close(fd);
+  });
+  // Links: to a file, to nothing yet, to a directory.
+  write_file(dir.file("real.csv"), "an older table\n");
+  symlink("real.csv", dir.file("link.csv").c_str());
+  symlink("new.csv", dir.file("dangling.csv").c_str());
+  std::filesystem::create_directory(dir.file("sub"));
+  symlink("sub", dir.file("to_dir").c_str());
+
+  const struct {
+    const char* name;
+    int status;
+    const char* reason;
+  } cases[] = {
+      {"node", 0, nullptr},
+      {"fifo", 0, nullptr},
+      {"link.csv", 0, nullptr},
+      {"dangling.csv", 0, nullptr},
+      {"to_dir", 1, "Is a directory"},
+  };
+  for (const auto& c : cases) {
+    std::string path = dir.file(c.name);
+    program_run run = run_with(with(example_options, {"--csv=" + path}));
+    EXPECT_EQ(run.status, c.status) << c.name;
+    EXPECT_EQ(run.err, c.reason == nullptr ? ""
+                                           : "loancompare: cannot write '" +
+                                                 path + "': " + c.reason + "\n")
+        << c.name;
+  }
+  reader.join();
+
+  struct stat st = stat_of(node, false);
+  EXPECT_TRUE(S_ISCHR(st.st_mode));
+  EXPECT_EQ(st.st_rdev, makedev(1, 3));
+  EXPECT_TRUE(S_ISFIFO(stat_of(fifo, false).st_mode));
+  EXPECT_EQ(got, csv);
+  for (const char* link : {"link.csv", "dangling.csv", "to_dir"}) {
+    EXPECT_TRUE(S_ISLNK(stat_of(dir.file(link), false).st_mode)) << link;
+  }
+  EXPECT_EQ(read_file(dir.file("real.csv")), csv);
+  EXPECT_EQ(read_file(dir.file("new.csv")), csv);
+  EXPECT_TRUE(names_in(dir.file("sub")).empty());
+  EXPECT_EQ(
+      names_in(dir.path),
+      (std::set<std::string>{"node", "fifo", "real.csv", "link.csv",
+                             "dangling.csv", "new.csv", "sub", "to_dir"}));
+}
+
+// What an existing file keeps, held against what cp does when it copies
+// onto that file, for the same user.
+TEST(OutputFile, AnExistingFileKeepsWhatCpKeeps) {
+  if (geteuid() != 0) {
+    GTEST_SKIP() << "files of other owners need root";
+  }
+  const std::string csv = example_csv();
+  as_nobody nobody;
+  enum user { root, ordinary };
+  const struct {
+    const char* name;
+    user who;
+    mode_t mode;
+    bool owned_by_nobody;
+    bool second_link;
+    bool dir_writable;  // by the user who writes
+  } cases[] = {
+      {"mode 600 owned by nobody", root, 0600, true, false, true},
+      {"two hard links", root, 0640, false, true, true},
+      {"0444 as an ordinary user", ordinary, 0444, true, false, true},
+      {"writable file in an unwritable directory", ordinary, 0644, true, false,
+       false},
+      {"set-user-ID bit", ordinary, 04755, true, false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    temp_dir dir;
+    chmod(dir.path.c_str(), 0755);
+    // The same file twice: one for the program, one for cp.
+    std::string source = dir.file("source.csv");
+    write_file(source, csv);
+    chmod(source.c_str(), 0644);
+    std::string target[2];
+    for (int k = 0; k < 2; ++k) {
+      std::string sub = dir.file(k == 0 ? "ours" : "cps");
+      std::filesystem::create_directory(sub);
+      target[k] = sub + "/table.csv";
+      write_file(target[k], "an older table\n");
+      if (c.second_link) {
+        link(target[k].c_str(), (sub + "/other.csv").c_str());
+      }
+      if (c.owned_by_nobody) {
+        chown(target[k].c_str(), nobody_uid(), nogroup_gid());
+      }
+      chmod(target[k].c_str(), c.mode);
+      if (c.who == ordinary && c.dir_writable) {
+        chown(sub.c_str(), nobody_uid(), nogroup_gid());
+      }
+      chmod(sub.c_str(), 0755);
+    }
+    program_options options =
+        c.who == ordinary ? nobody.options : program_options{};
+    program_run ours =
+        run_with(with(example_options, {"--csv=" + target[0]}), options);
+    std::string cp = "cp '" + source + "' '" + target[1] + "' 2>&1";
+    if (c.who == ordinary) {
+      cp = "setpriv --reuid=nobody --regid=nogroup --clear-groups " + cp;
+    }
+    int cp_status;
+    std::string cp_said = output_of(cp, &cp_status);
+    EXPECT_EQ(ours.status == 0, cp_status == 0) << ours.err << cp_said;
+    if (cp_status != 0) {
+      EXPECT_NE(cp_said.find("Permission denied"), std::string::npos);
+      EXPECT_EQ(ours.err, "loancompare: cannot write '" + target[0] +
+                              "': Permission denied\n");
+    }
+    struct stat mine = stat_of(target[0]), theirs = stat_of(target[1]);
+    EXPECT_EQ(mine.st_mode, theirs.st_mode);
+    EXPECT_EQ(mine.st_uid, theirs.st_uid);
+    EXPECT_EQ(mine.st_gid, theirs.st_gid);
+    EXPECT_EQ(mine.st_nlink, theirs.st_nlink);
+    EXPECT_EQ(read_file(target[0]), read_file(target[1]));
+    if (c.second_link) {
+      EXPECT_EQ(read_file(dir.file("ours/other.csv")),
+                read_file(dir.file("cps/other.csv")));
+    }
+    EXPECT_EQ(names_in(dir.file("ours")), names_in(dir.file("cps")));
+  }
+}
+
+// Two outputs that would write one file are a usage error, and nothing is
+// written.
+TEST(OutputFile, OneFileNamedTwiceIsAUsageError) {
+  temp_dir dir;
+  std::filesystem::create_directory(dir.file("d"));
+  write_file(dir.file("linked"), "old\n");
+  link(dir.file("linked").c_str(), dir.file("other").c_str());
+  symlink("x", dir.file("to_x").c_str());
+  const std::string x = dir.file("x");
+  const struct {
+    strings outputs;
+    std::string message;
+  } cases[] = {
+      {{"--csv=" + x, "--chart=" + x},
+       "--csv '" + x + "' and --chart '" + x + "' name the same file"},
+      {{"--csv=" + x, "--chart=" + dir.file("./x")},
+       "--csv '" + x + "' and --chart '" + dir.file("./x") +
+           "' name the same file"},
+      {{"--chart=" + dir.file("d/../x"), "--printout=" + x},
+       "--chart '" + dir.file("d/../x") + "' and --printout '" + x +
+           "' name the same file"},
+      {{"--csv=" + dir.file("linked"), "--printout=" + dir.file("other")},
+       "--csv '" + dir.file("linked") + "' and --printout '" +
+           dir.file("other") + "' name the same file"},
+      {{"--chart=" + dir.file("to_x"), "-P" + x},
+       "--chart '" + dir.file("to_x") + "' and --printout '" + x +
+           "' name the same file"},
+      {{"--csv=-", "--chart=-"},
+       "--csv and --chart both write to standard output"},
+      {{"-S", "--csv"}, "--summary and --csv both write to standard output"},
+      {{"-S", "--printout=-"},
+       "--summary and --printout both write to standard output"},
+  };
+  std::set<std::string> before = names_in(dir.path);
+  for (const auto& c : cases) {
+    program_run run = run_with(with(example_options, c.outputs));
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "loancompare: " + c.message +
+                  "\nTry 'loancompare --help' for more information.\n");
+    EXPECT_EQ(names_in(dir.path), before) << c.message;
+    EXPECT_EQ(read_file(dir.file("linked")), "old\n");
+  }
+  // Files of the same name in two directories are two files.
+  program_run apart = run_with(
+      with(example_options, {"--csv=" + x, "--printout=" + dir.file("d/x")}));
+  EXPECT_EQ(apart.status, 0) << apart.err;
+}
+
+// The process that strace starts, once it is there.
+pid_t child_of(pid_t parent) {
+  for (int tries = 0; tries < 1000; ++tries) {
+    std::ifstream f("/proc/" + std::to_string(parent) + "/task/" +
+                    std::to_string(parent) + "/children");
+    pid_t child = 0;
+    if (f >> child && child > 0) {
+      return child;
+    }
+    usleep(10000);
+  }
+  return -1;
+}
+
+// Whether a file other than `name` stands in `dir` with `size` bytes,
+// within `timeout_ms`.
+bool temporary_appears(const std::string& dir, const std::string& name,
+                       size_t size, int timeout_ms) {
+  for (int waited = 0; waited < timeout_ms; waited += 10) {
+    for (const auto& e : std::filesystem::directory_iterator(dir)) {
+      std::error_code ec;
+      if (e.path().filename() != name && e.file_size(ec) == size) {
+        return true;
+      }
+    }
+    usleep(10000);
+  }
+  return false;
+}
+
+// A signal while a file is written leaves the old file as it was and no
+// temporary file, and ends the program by that signal. strace holds the
+// program for two seconds in the fsync of a temporary file that holds the
+// whole table: a wide, certain window.
+TEST(OutputFile, ASignalWhileWritingLeavesTheOldFile) {
+  int have_strace;
+  output_of("strace -V >/dev/null 2>&1", &have_strace);
+  if (have_strace != 0) {
+    GTEST_SKIP() << "strace is not installed";
+  }
+  std::string csv = run_with({"-a", "90000", "-f", ".07", "-r", ".045", "-s",
+                              ".01", "-c", ".095", "-m", "32767", "--csv"})
+                        .out;
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    SCOPED_TRACE(strsignal(sig));
+    temp_dir dir;
+    std::string old = dir.file("old.csv");
+    write_file(old, "an older table\n");
+    std::string log = dir.file("strace.log");
+    std::string csv_arg = "--csv=" + old;
+    std::string program = built_program();
+    // No core file for SIGQUIT.
+    strings words = {"prlimit", "--core=0",
+                     "strace",  "-f",
+                     "-o",      log,
+                     "-e",      "trace=fsync",
+                     "-e",      "inject=fsync:delay_enter=2000000",
+                     program,   "-a",
+                     "90000",   "-f",
+                     ".07",     "-r",
+                     ".045",    "-s",
+                     ".01",     "-c",
+                     ".095",    "-m",
+                     "32767",   csv_arg};
+    std::vector<char*> argv;
+    for (std::string& w : words) {
+      argv.push_back(w.data());
+    }
+    argv.push_back(nullptr);
+    pid_t prlimit = -1;
+    ASSERT_EQ(posix_spawnp(&prlimit, "prlimit", nullptr, nullptr, argv.data(),
+                           environ),
+              0);
+    // prlimit becomes strace, whose child is the program.
+    ASSERT_TRUE(temporary_appears(dir.path, "old.csv", csv.size(), 10000));
+    pid_t program_pid = child_of(prlimit);
+    ASSERT_GT(program_pid, 0);
+    kill(program_pid, sig);
+    int status;
+    waitpid(prlimit, &status, 0);
+    std::optional<std::string> traced = read_file(log);
+    ASSERT_TRUE(traced.has_value());
+    EXPECT_NE(traced->find(std::string("+++ killed by SIG") +
+                           sigabbrev_np(sig) + " "),
+              std::string::npos)
+        << *traced;
+    std::filesystem::remove(log);
+    EXPECT_EQ(read_file(old), "an older table\n");
+    EXPECT_EQ(names_in(dir.path), (std::set<std::string>{"old.csv"}));
+  }
+}
+
+// A size limit fails the output with the system's reason and leaves the
+// old file; the other outputs are written.
+TEST(OutputFile, ASizeLimitIsReportedAndLeavesTheOldFile) {
+  temp_dir dir;
+  std::string old = dir.file("old.csv");
+  write_file(old, "an older table\n");
+  program_options limited;
+  limited.wrapper = {"prlimit", "--fsize=8192"};
+  program_run run = run_with(
+      with(example_options,
+           {"-S", "--csv=" + old, "--printout=" + dir.file("printout.txt")}),
+      limited);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "loancompare: cannot write '" + old +
+                         "': File too large\nloancompare: cannot write '" +
+                         dir.file("printout.txt") + "': File too large\n");
+  EXPECT_NE(run.out.find("Break-even: in month 75"), std::string::npos);
+  EXPECT_EQ(read_file(old), "an older table\n");
+  EXPECT_EQ(names_in(dir.path), (std::set<std::string>{"old.csv"}));
+}
+
+// A reader of standard output that goes away fails that output alone:
+// every file after it is written, and the program then ends by SIGPIPE,
+// without a word, as the shell expects of a command in a pipeline.
+TEST(OutputFile, ABrokenPipeLosesNoOtherOutput) {
+  temp_dir dir;
+  program_options head;
+  head.read_limit = 1;
+  program_run run = run_with(
+      {"-a", "90000", "-f", ".07", "-r", ".045", "-s", ".01", "-c", ".095",
+       "-m", "32767", "--csv=-", "--chart=" + dir.file("c.svg"),
+       "--printout=" + dir.file("p.txt")},
+      head);
+  EXPECT_EQ(run.signal, SIGPIPE);
+  EXPECT_EQ(run.err, "");
+  std::optional<std::string> svg = read_file(dir.file("c.svg"));
+  ASSERT_TRUE(svg.has_value());
+  EXPECT_EQ(svg->substr(svg->size() - 7), "</svg>\n");
+  std::optional<std::string> job = read_file(dir.file("p.txt"));
+  ASSERT_TRUE(job.has_value());
+  EXPECT_EQ(job->back(), '\f');
+}
+
+// A name of 255 bytes and a path of 4095 are taken, new or replaced, though
+// the temporary name beside them would be longer; one byte more is the
+// system's "File name too long".
+TEST(OutputFile, NamesAsLongAsTheSystemTakes) {
+  temp_dir dir;
+  // Directories of 200 bytes each below the test's own, then a name that
+  // makes the path 4095 bytes long.
+  std::string deep = dir.path;
+  while (deep.size() + 1 + 200 + 1 + 100 < 4095) {
+    deep += "/" + std::string(200, 'd');
+    ASSERT_EQ(mkdir(deep.c_str(), 0700), 0) << deep.size();
+  }
+  std::string path4095 = deep + "/" + std::string(4094 - deep.size(), 'p');
+  ASSERT_EQ(path4095.size(), 4095u);
+  std::string name255 = dir.file(std::string(255, 'n'));
+  const std::string csv = example_csv();
+  for (const std::string& path : {name255, path4095}) {
+    SCOPED_TRACE(path.size());
+    for (int round = 0; round < 2; ++round) {  // new, then replaced
+      program_run run = run_with(with(example_options, {"--csv=" + path}));
+      EXPECT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.err, "");
+      int fd = open(path.c_str(), O_RDONLY);
+      ASSERT_GE(fd, 0);
+      std::string bytes(csv.size() + 1, '\0');
+      EXPECT_EQ(read(fd, bytes.data(), bytes.size()),
+                static_cast<ssize_t>(csv.size()));
+      close(fd);
+      EXPECT_EQ(bytes.substr(0, csv.size()), csv);
+    }
+  }
+  EXPECT_EQ(names_in(dir.path).size(), 2u);
+  EXPECT_EQ(names_in(deep).size(), 1u);
+  for (const std::string& path : {name255 + "x", path4095 + "x"}) {
+    program_run run = run_with(with(example_options, {"--csv=" + path}));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err,
+              "loancompare: cannot write '" + path + "': File name too long\n");
+  }
+  EXPECT_EQ(names_in(dir.path).size(), 2u);
+  EXPECT_EQ(names_in(deep).size(), 1u);
+}
+
+}  // namespace

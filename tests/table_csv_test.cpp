@@ -1,0 +1,98 @@
+// The CSV table's header and records, from month figures given by hand.
+// Expected decimals are the exact binary values rounded half to even
+// (Python's decimal module), as printf rounds them.
+#include "reports/table_csv.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <string>
+
+namespace {
+
+const double inf = std::numeric_limits<double>::infinity();
+
+// The largest double, 2^1024 - 2^971, in full.
+const std::string largest =
+    "17976931348623157081452742373170435679807056752584499659891747680315726"
+    "07800285387605895586327668781715404589535143824642343213268894641827684"
+    "67546703537516986049910576551282076245490090389328944075868508455133942"
+    "30458323690322294816580855933212334827479782620414472316873817718091929"
+    "9881250404026184124858368";
+
+month_figures month(int16_t j, int16_t year, int16_t of_year, double arm_i,
+                    double month_arm, double fixed, double arm, double fix) {
+  month_figures f;
+  f.j = j;
+  f.year = year;
+  f.month_of_year = of_year;
+  f.arm_i = arm_i;
+  f.month_arm = month_arm;
+  f.month = fixed;
+  f.total_I_arm = arm;
+  f.total_I_fix = fix;
+  return f;
+}
+
+TEST(TableCsv, HeaderNamesEveryColumn) {
+  std::string out;
+  csv_header(out);
+  EXPECT_EQ(out,
+            "month,year,month_of_year,arm_rate_percent,arm_payment,fixed_"
+            "payment,arm_interest_to_date,fixed_interest_to_date\r\n");
+}
+
+TEST(TableCsv, RecordsHoldEachFigureInItsColumn) {
+  const struct {
+    const char* name;
+    month_figures f;
+    const char* record;
+  } cases[] = {
+      // Every field different, so that no two can trade places unseen.
+      {"a month of the seventh year",
+       month(75, 7, 3, 0.075, 620.8049, 598.765, 38057.7951, 37991.9249),
+       "75,7,3,7.5000,620.80,598.76,38057.80,37991.92\r\n"},
+      {"decimals rounded from their binary values",
+       month(1, 1, 1, 0.045, 2.675, 1.005, 0.125, -0.005),
+       "1,1,1,4.5000,2.67,1.00,0.12,-0.01\r\n"},
+      {"the longest term's last month",
+       month(32767, 2731, 7, 0.0, 0.0, 0.0, 0.0, 0.0),
+       "32767,2731,7,0.0000,0.00,0.00,0.00,0.00\r\n"},
+      {"negative rates and figures",
+       month(13, 2, 1, -0.123456789, -1.5, -2.25, -3.125, -1e-9),
+       "13,2,1,-12.3457,-1.50,-2.25,-3.12,-0.00\r\n"},
+      {"infinities as printf writes them",
+       month(2, 1, 2, inf, inf, -inf, inf, 5.0),
+       "2,1,2,inf,inf,-inf,inf,5.00\r\n"},
+  };
+  for (const auto& c : cases) {
+    std::string out;
+    csv_row(out, c.f);
+    EXPECT_EQ(out, c.record) << c.name;
+  }
+}
+
+// The widest record, five figures of over 300 digits, comes out whole.
+TEST(TableCsv, TheWidestRecordIsWhole) {
+  const double most = std::numeric_limits<double>::max();
+  std::string out;
+  csv_row(out, month(1, 1, 1, most / 100, most, most, most, -most));
+  // most / 100 * 100 is the largest double again, to its last digit.
+  std::string expected = "1,1,1," + largest + ".0000," + largest + ".00," +
+                         largest + ".00," + largest + ".00,-" + largest +
+                         ".00\r\n";
+  EXPECT_EQ(out, expected);
+}
+
+// Records are appended, after the header and each other.
+TEST(TableCsv, RecordsFollowOneAnother) {
+  std::string out;
+  csv_header(out);
+  csv_row(out, month(1, 1, 1, 0.045, 456.02, 598.77, 337.5, 525.0));
+  csv_row(out, month(2, 1, 2, 0.045, 456.02, 598.77, 674.56, 1049.57));
+  EXPECT_EQ(out.substr(out.find("\r\n") + 2),
+            "1,1,1,4.5000,456.02,598.77,337.50,525.00\r\n"
+            "2,1,2,4.5000,456.02,598.77,674.56,1049.57\r\n");
+}
+
+}  // namespace
