@@ -91,50 +91,42 @@ TEST(CommandLineChart, EveryFormOfTheOptionWritesTheChart) {
   EXPECT_EQ(st.st_mode & 0777, 0666 & ~mask);
 }
 
-// On standard output, the chart comes after the summary and the table and
-// before the printout, whatever the order of the options, and its numbers
-// are the same in every locale.
+// On standard output the chart is the same in every locale, the other
+// outputs going where they are sent.
 TEST(CommandLineChart, OnStandardOutputWithTheOtherOutputs) {
-  const std::string summary = kept_file("example.summary.txt");
-  const std::string table = kept_file("example.csv");
   const std::string chart = kept_file("example.svg");
-  const std::string printout = kept_file("example.printout.txt");
   program_options german;
   german.env = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
-  const struct {
-    strings outputs;
-    std::string expected;
-    const program_options* options;
-  } cases[] = {
-      {{"--chart=-"}, chart, nullptr},
-      {{"-G-"}, chart, &german},
-      {{"-S", "-G-"}, summary + chart, nullptr},
-      {{"-G-", "-S"}, summary + chart, nullptr},
-      {{"-G-", "-C"}, table + chart, &german},
-      {{"-P-", "-G-", "-C", "-S"}, summary + table + chart + printout, nullptr},
-      {{"-S", "-C-", "-G", "-", "--printout=-"},
-       summary + table + chart + printout,
-       &german},
-  };
-  for (const auto& c : cases) {
-    program_options options = c.options ? *c.options : program_options{};
-    program_run run = run_with(with(example_options, c.outputs), options);
-    EXPECT_EQ(run.status, 0) << joined(c.outputs) << ": " << run.err;
-    EXPECT_EQ(run.err, "") << joined(c.outputs);
-    EXPECT_TRUE(run.out == c.expected) << joined(c.outputs);
+  for (const strings& to_standard_output :
+       {strings{"--chart=-"}, strings{"-G-"}, strings{"--chart", "-"}}) {
+    for (const program_options& options : {program_options{}, german}) {
+      temp_dir dir;
+      strings outputs =
+          with(to_standard_output,
+               {"-C" + dir.file("t.csv"), "--printout=" + dir.file("p.txt")});
+      program_run run = run_with(with(example_options, outputs), options);
+      EXPECT_EQ(run.status, 0) << joined(outputs) << ": " << run.err;
+      EXPECT_EQ(run.err, "") << joined(outputs);
+      EXPECT_TRUE(run.out == chart) << joined(outputs);
+      EXPECT_EQ(read_file(dir.file("t.csv")), kept_file("example.csv"));
+      EXPECT_EQ(read_file(dir.file("p.txt")),
+                kept_file("example.printout.txt"));
+    }
   }
-  // The chart to a file, the others to standard output and to the
-  // spooler: each where it was sent.
+  // The chart to a file, the summary to standard output, the table to a
+  // file and the printout to the spooler: each where it was sent.
   temp_dir dir;
   program_options spooled =
       with_stand_in_lp(dir, "cat > '" + dir.file("job") + "'");
   program_run run = run_with(
-      with(example_options, {"-S", "-G" + dir.file("c.svg"), "-C", "-P"}),
+      with(example_options,
+           {"-S", "-G" + dir.file("c.svg"), "-C" + dir.file("t.csv"), "-P"}),
       spooled);
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_TRUE(run.out == summary + table);
+  EXPECT_TRUE(run.out == kept_file("example.summary.txt"));
   EXPECT_EQ(read_file(dir.file("c.svg")), chart);
-  EXPECT_EQ(read_file(dir.file("job")), printout);
+  EXPECT_EQ(read_file(dir.file("t.csv")), kept_file("example.csv"));
+  EXPECT_EQ(read_file(dir.file("job")), kept_file("example.printout.txt"));
 }
 
 // A chart that cannot be written is named with the system's reason and
@@ -161,16 +153,15 @@ TEST(CommandLineChart, AChartThatCannotBeWritten) {
     chmod(options.program.c_str(), 0755);
   }
   std::string old = locked + "/old.svg";
-  program_run run =
-      run_with(with(example_options, {"-S", "--chart=" + old, "-C-",
-                                      "--printout=" + locked + "/new.txt"}),
-               options);
+  program_run run = run_with(
+      with(example_options,
+           {"-S", "--chart=" + old, "--printout=" + locked + "/new.txt"}),
+      options);
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "loancompare: cannot write '" + old +
                          "': Permission denied\nloancompare: cannot write '" +
                          locked + "/new.txt': Permission denied\n");
-  EXPECT_TRUE(run.out ==
-              kept_file("example.summary.txt") + kept_file("example.csv"));
+  EXPECT_TRUE(run.out == kept_file("example.summary.txt"));
   EXPECT_EQ(read_file(old), "old\n");
   EXPECT_EQ(names_in(locked), strings{"old.svg"});
   chmod(locked.c_str(), 0755);
@@ -246,6 +237,18 @@ TEST(CommandLineChart, UsageErrors) {
        "--months"},
       {with(example_options, {"--chart=a.svg", "-d", "office"}),
        "--destination needs --printout without a FILE"},
+      // Only one output takes standard output.
+      {with(example_options, {"-G-", "-S"}),
+       "--summary and --chart both write to standard output"},
+      {with(example_options, {"-C", "--chart=-"}),
+       "--csv and --chart both write to standard output"},
+      {with(example_options, {"-G-", "--printout=-"}),
+       "--chart and --printout both write to standard output"},
+      // Nor one file two outputs.
+      {with(example_options, {"-G", "f.svg", "-Cf.svg"}),
+       "--csv 'f.svg' and --chart 'f.svg' name the same file"},
+      {with(example_options, {"-G", "f.svg", "-P./f.svg"}),
+       "--chart 'f.svg' and --printout './f.svg' name the same file"},
   };
   for (const auto& c : cases) {
     temp_dir dir;

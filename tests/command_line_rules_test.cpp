@@ -169,13 +169,6 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
       {"-a", ".", nullptr, "is not a number"},
       {"-a", "+", nullptr, "is not a number"},
       {"-a", "1e", nullptr, "is not a number"},
-      // Blanks of any kind before or after a number.
-      {"-a", "\t90000", nullptr, "is not a number"},
-      {"-a", "\n90000", nullptr, "is not a number"},
-      {"-a", "\v90000", nullptr, "is not a number"},
-      {"-a", "\f90000", nullptr, "is not a number"},
-      {"-a", "\r90000", nullptr, "is not a number"},
-      {"-a", "90000\n", nullptr, "is not a number"},
       {"-f", "0", "0.0000", nullptr},
       {"-f", ".5", "50.0000", nullptr},
       {"-f", "1e-12", "0.0000", nullptr},
@@ -219,6 +212,22 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
         stated(run.out, c.option[1] == 'a' ? "Amount borrowed" : "Fixed rate"),
         c.shown)
         << c.text;
+  }
+  // Blanks of any kind before or after a number; the message shows a
+  // control character by its octal code.
+  const struct {
+    const char* text;
+    const char* quoted;
+  } blanks[] = {
+      {" 90000", "' 90000'"},      {"\t90000", "'\\01190000'"},
+      {"\n90000", "'\\01290000'"}, {"\v90000", "'\\01390000'"},
+      {"\f90000", "'\\01490000'"}, {"\r90000", "'\\01590000'"},
+      {"90000\n", "'90000\\012'"},
+  };
+  for (const auto& b : blanks) {
+    expect_usage_error(
+        example_with("-a", b.text),
+        std::string("--amount ") + b.quoted + " is not a number");
   }
 }
 
