@@ -48,11 +48,15 @@ const double figures[] = {0.0,
 
 // The fields of a month that hold a figure.
 double month_figures::*const fields[] = {
-    &month_figures::arm_i, &month_figures::month_arm, &month_figures::month,
-    &month_figures::total_I_arm, &month_figures::total_I_fix};
+    &month_figures::arm_i,       &month_figures::month_arm,
+    &month_figures::month,       &month_figures::total_I_arm,
+    &month_figures::total_I_fix, &month_figures::balance_arm,
+    &month_figures::balance_fix, &month_figures::cost_arm,
+    &month_figures::cost_fix};
 double loan_terms::*const terms_fields[] = {
-    &loan_terms::loan, &loan_terms::fix_i, &loan_terms::arm_i_r,
-    &loan_terms::jump, &loan_terms::maximum};
+    &loan_terms::loan,     &loan_terms::fix_i,   &loan_terms::arm_i_r,
+    &loan_terms::jump,     &loan_terms::maximum, &loan_terms::fix_costs,
+    &loan_terms::arm_costs};
 
 // `n` ordinary months of the example, rising each year.
 std::vector<month_figures> ordinary(int n) {
@@ -69,6 +73,10 @@ std::vector<month_figures> ordinary(int n) {
     f.month = 598.77;
     f.total_I_arm = 337.5 * j;
     f.total_I_fix = 525.0 * j;
+    f.balance_arm = 90000 - 120.0 * j;
+    f.balance_fix = 90000 - 75.0 * j;
+    f.cost_arm = f.total_I_arm;
+    f.cost_fix = f.total_I_fix;
     months.push_back(f);
   }
   return months;
@@ -87,9 +95,10 @@ loan_terms example_terms(int months) {
 
 std::string printf_record(const month_figures& f) {
   char text[2048];
-  std::snprintf(text, sizeof text, "%d,%d,%d,%.4f,%.2f,%.2f,%.2f,%.2f\r\n", f.j,
-                f.year, f.month_of_year, f.arm_i * 100, f.month_arm, f.month,
-                f.total_I_arm, f.total_I_fix);
+  std::snprintf(text, sizeof text,
+                "%d,%d,%d,%.4f,%.2f,%.2f,%.2f,%.2f,%.2f,%.2f\r\n", f.j, f.year,
+                f.month_of_year, f.arm_i * 100, f.month_arm, f.month,
+                f.total_I_arm, f.total_I_fix, f.balance_arm, f.balance_fix);
   return text;
 }
 
