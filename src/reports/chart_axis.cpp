@@ -114,6 +114,7 @@ tick_style dollar_style(const axis& a) {
     t.exponent = top >= 1e12 ? 12 : top >= 1e9 ? 9 : 6;
     t.suffix = top >= 1e12 ? "T" : top >= 1e9 ? "B" : "M";
   }
+  t.scientific = top >= 1e15;
   return t;
 }
 
@@ -138,7 +139,7 @@ std::string tick_text(const axis& a, long long k, const tick_style& t) {
     decimals = 2;
   }
   int shift = e + decimals;  // zeros after the digits
-  if (static_cast<int>(digits.size()) + shift - decimals > 15) {
+  if (t.scientific || static_cast<int>(digits.size()) + shift - decimals > 15) {
     // d.ddd and the exponent, trailing zeros dropped.
     int exponent = static_cast<int>(digits.size()) - 1 + a.e;
     while (digits.size() > 1 && digits.back() == '0') {
