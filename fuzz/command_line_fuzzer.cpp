@@ -1,5 +1,6 @@
 // Feeds arbitrary command lines to the option reader: the bytes, split at
 // NULs, are the arguments after the program's name.
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -26,12 +27,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   argv.push_back(nullptr);
   command_request req =
       parse_command_line(static_cast<int>(words.size()), argv.data());
-  // A request to compare has every term in range.
-  if (req.what == command_request::action::compare &&
-      (!(req.terms.loan > 0) || req.terms.length < 1 ||
-       !(req.terms.fix_i >= 0 && req.terms.fix_i < 1) ||
-       !(req.terms.maximum >= 0 && req.terms.maximum < 1))) {
+  if (req.what != command_request::action::compare) {
+    return 0;
+  }
+  // A request to compare has every term in range, those that end at the
+  // term's length among them.
+  const loan_terms& t = req.terms;
+  if (!(t.loan > 0) || t.length < 1 || !(t.fix_i >= 0 && t.fix_i < 1) ||
+      !(t.maximum >= 0 && t.maximum < 1) || t.initial_months < 1 ||
+      t.initial_months > t.length || t.interval < 1 || t.interval > t.length ||
+      !(t.fix_costs >= 0) || !(t.arm_costs >= 0) ||
+      !std::isfinite(t.fix_costs) || !std::isfinite(t.arm_costs)) {
     __builtin_trap();
+  }
+  for (int month : req.horizon) {
+    if (month < 1 || month > t.length) {
+      __builtin_trap();
+    }
   }
   return 0;
 }
