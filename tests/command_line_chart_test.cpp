@@ -10,27 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "command_line_words.h"
 #include "run_program.h"
 
 namespace {
 
-using strings = std::vector<std::string>;
-
 const std::string kept = FIXTURES "/command_line/";
-
-const strings example_options = {"-a", "90000", "-f", ".07",  "-r", ".045",
-                                 "-s", ".01",   "-c", ".095", "-m", "360"};
-
-strings with(strings first, const strings& more) {
-  first.insert(first.end(), more.begin(), more.end());
-  return first;
-}
-
-program_run run_with(const strings& args, program_options options = {}) {
-  options.args = args;
-  options.capture_errors = true;
-  return run_program(program_input::none(), options);
-}
 
 std::string kept_file(const std::string& name) {
   return read_file(kept + name).value_or("(no such kept file)");
@@ -219,8 +204,6 @@ TEST(CommandLineChart, AChartThatCannotBeWritten) {
 }
 
 TEST(CommandLineChart, UsageErrors) {
-  const char* const try_help =
-      "Try 'loancompare --help' for more information.\n";
   const struct {
     strings args;
     const char* message;

@@ -10,25 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "command_line_words.h"
 #include "command_output.h"
 #include "run_program.h"
 
 namespace {
 
-using strings = std::vector<std::string>;
-
 const std::string kept = FIXTURES "/command_line/";
-
-strings with(strings first, const strings& more) {
-  first.insert(first.end(), more.begin(), more.end());
-  return first;
-}
-
-program_run run_with(const strings& args, program_options options = {}) {
-  options.args = args;
-  options.capture_errors = true;
-  return run_program(program_input::none(), options);
-}
 
 // One term set of terms.txt: its name and its six terms as options.
 struct term_set {

@@ -11,31 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "command_line_words.h"
 #include "command_output.h"
 #include "example_terms.h"
 #include "report_pages.h"
 #include "run_program.h"
 
 namespace {
-
-using strings = std::vector<std::string>;
-
-const char* const try_help = "Try 'loancompare --help' for more information.\n";
-
-// The example's six terms as options.
-const strings example_options = {"-a", "90000", "-f", ".07",  "-r", ".045",
-                                 "-s", ".01",   "-c", ".095", "-m", "360"};
-
-strings with(strings first, const strings& more) {
-  first.insert(first.end(), more.begin(), more.end());
-  return first;
-}
-
-program_run run_with(const strings& args, program_options options = {}) {
-  options.args = args;
-  options.capture_errors = true;
-  return run_program(program_input::none(), options);
-}
 
 struct bad_case {
   strings args;

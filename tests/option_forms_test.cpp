@@ -7,19 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "command_line_words.h"
 #include "run_program.h"
 
 namespace {
-
-using strings = std::vector<std::string>;
-
-const char* const try_help = "Try 'loancompare --help' for more information.\n";
-
-program_run run_with(const strings& args, program_options options = {}) {
-  options.args = args;
-  options.capture_errors = true;
-  return run_program(program_input::none(), options);
-}
 
 // Every documented way to give a term and an output, run as written: the
 // same file as the plainest form writes.

@@ -10,17 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "command_line_words.h"
+
 namespace {
-
-using strings = std::vector<std::string>;
-
-const strings example = {"-a", "90000", "-f", ".07",  "-r", ".045",
-                         "-s", ".01",   "-c", ".095", "-m", "360"};
-
-strings with(strings first, const strings& more) {
-  first.insert(first.end(), more.begin(), more.end());
-  return first;
-}
 
 // What parse_command_line made of `args` (the words after the program's
 // name), and what it wrote to standard error meanwhile.
@@ -98,7 +90,7 @@ TEST(Options, TermsAreReadIntoTheirFields) {
     double loan, fix_i, arm_i_r, jump, maximum;
     int length;
   } cases[] = {
-      {example, 90000, .07, .045, .01, .095, 360},
+      {example_options, 90000, .07, .045, .01, .095, 360},
       {{"--amount=1e5", "--fixed-rate", "0.5", "-r.25", "--st", ".125",
         "--cap=.75", "--mo=+12"},
        100000,
@@ -180,7 +172,7 @@ TEST(Options, TheOptionalTermsKeepTheirDefaultsUnlessGiven) {
        {1}},
   };
   for (const auto& c : cases) {
-    strings args = with(example, c.args);
+    strings args = with(example_options, c.args);
     parsed p = parse(args);
     ASSERT_EQ(p.req.what, action::compare) << shown(args) << p.req.error;
     const loan_terms& t = p.req.terms;
@@ -232,7 +224,7 @@ TEST(Options, OutputsAndTheirFiles) {
       {{"--csv=x", "--"}, {nullptr, "x", nullptr, nullptr, nullptr}, ""},
   };
   for (const auto& c : cases) {
-    strings args = with(example, c.args);
+    strings args = with(example_options, c.args);
     parsed p = parse(args);
     ASSERT_EQ(p.req.what, action::compare) << shown(args) << p.req.error;
     expect_outputs(p.req, c.outputs, shown(args));
@@ -271,7 +263,7 @@ TEST(Options, HelpAndVersionWinOverWhatFollows) {
       {{"--help"}, action::help},
       {{"-h"}, action::help},
       {{"--he"}, action::help},
-      {with(example, {"--help"}), action::help},
+      {with(example_options, {"--help"}), action::help},
       {{"--help", "--frobnicate"}, action::help},
       {{"-a", "x", "--help"}, action::usage_error},
       {{"--version"}, action::version},
@@ -303,7 +295,7 @@ TEST(Options, UsageErrorsNameTheProblem) {
        "option '--c' is ambiguous; possibilities: '--cap' '--csv' '--chart'"},
       {{"-m"}, "", "option requires an argument -- 'm'"},
       {{"--chart"}, "", "option '--chart' requires an argument"},
-      {with(example, {"--summary=x"}), "",
+      {with(example_options, {"--summary=x"}), "",
        "option '--summary' doesn't allow an argument"},
       {five, "missing --months", ""},
       {{"-S"},
@@ -312,10 +304,10 @@ TEST(Options, UsageErrorsNameTheProblem) {
       {{"-c", ".1", "-a", "1"},
        "missing --fixed-rate, --arm-rate, --step, --months",
        ""},
-      {with(example, {"-f", ".07"}), "--fixed-rate is given twice", ""},
-      {with(example, {"--csv", "-C"}), "--csv is given twice", ""},
-      {with(example, {"-Ga", "-Gb"}), "--chart is given twice", ""},
-      {with(example, {"-P", "-d", "a", "-d", "b"}),
+      {with(example_options, {"-f", ".07"}), "--fixed-rate is given twice", ""},
+      {with(example_options, {"--csv", "-C"}), "--csv is given twice", ""},
+      {with(example_options, {"-Ga", "-Gb"}), "--chart is given twice", ""},
+      {with(example_options, {"-P", "-d", "a", "-d", "b"}),
        "--destination is given twice", ""},
       {{"-a", "9e"}, "--amount '9e' is not a number", ""},
       {{"-a", "\t1"}, "--amount '\\0111' is not a number", ""},
@@ -348,62 +340,63 @@ TEST(Options, UsageErrorsNameTheProblem) {
        "missing --amount, --fixed-rate, "
        "--arm-rate, --step, --cap",
        ""},
-      {with(example, {"--chart="}), "--chart needs a name that is not empty",
-       ""},
-      {with(example, {"--printout="}),
+      {with(example_options, {"--chart="}),
+       "--chart needs a name that is not empty", ""},
+      {with(example_options, {"--printout="}),
        "--printout needs a name that is not empty", ""},
-      {with(example, {"-P", "-d", ""}),
+      {with(example_options, {"-P", "-d", ""}),
        "--destination needs a name that is not empty", ""},
-      {with(example, {"-d", "office"}),
+      {with(example_options, {"-d", "office"}),
        "--destination needs --printout without a FILE", ""},
-      {with(example, {"-d", "office", "-P-"}),
+      {with(example_options, {"-d", "office", "-P-"}),
        "--destination needs --printout without a FILE", ""},
-      {with(example, {"x", "y"}), "unexpected argument 'x'", ""},
-      {with(example, {"--csv", "t.csv"}),
+      {with(example_options, {"x", "y"}), "unexpected argument 'x'", ""},
+      {with(example_options, {"--csv", "t.csv"}),
        "unexpected argument 't.csv' (an output's FILE is written "
        "--csv=t.csv)",
        ""},
-      {with(example, {"--pr", "\033p"}),
+      {with(example_options, {"--pr", "\033p"}),
        "unexpected argument '\\033p' (an output's FILE is written "
        "--printout=\\033p)",
        ""},
-      {with(example, {"-SP", "p"}),
+      {with(example_options, {"-SP", "p"}),
        "unexpected argument 'p' (an output's FILE is written -Pp)", ""},
-      {with(example, {"--chart", "c", "t"}), "unexpected argument 't'", ""},
-      {with(example, {"--json", "j"}),
+      {with(example_options, {"--chart", "c", "t"}), "unexpected argument 't'",
+       ""},
+      {with(example_options, {"--json", "j"}),
        "unexpected argument 'j' (an output's FILE is written --json=j)", ""},
-      {with(example, {"-J", "j"}),
+      {with(example_options, {"-J", "j"}),
        "unexpected argument 'j' (an output's FILE is written -Jj)", ""},
       // The optional terms: their own ranges, then those of the term.
-      {with(example, {"--initial-months", "0"}),
+      {with(example_options, {"--initial-months", "0"}),
        "--initial-months '0' is not a whole number of months from 1 to the "
        "term",
        ""},
-      {with(example, {"--adjust-every=6x"}),
+      {with(example_options, {"--adjust-every=6x"}),
        "--adjust-every '6x' is not a whole number of months from 1 to the "
        "term",
        ""},
-      {with(example, {"--initial-months", "361"}),
+      {with(example_options, {"--initial-months", "361"}),
        "--initial-months '361' must be from 1 to the term, 360 months", ""},
       {{"-a", "1", "-f", "0", "-r", "0", "-s", "0", "-c", "0", "-m", "1",
         "--adjust-every", "2"},
        "--adjust-every '2' must be from 1 to the term, 1 month",
        ""},
-      {with(example, {"--horizon", "12,400,500"}),
+      {with(example_options, {"--horizon", "12,400,500"}),
        "--horizon '400' must be from 1 to the term, 360 months", ""},
-      {with(example, {"--horizon", "12,,60"}),
+      {with(example_options, {"--horizon", "12,,60"}),
        "--horizon '12,,60' is not a list of whole numbers of months, each "
        "from 1 to the term",
        ""},
-      {with(example, {"--horizon", "1", "--horizon", "2"}),
+      {with(example_options, {"--horizon", "1", "--horizon", "2"}),
        "--horizon is given twice", ""},
-      {with(example, {"--first-step", "2"}),
+      {with(example_options, {"--first-step", "2"}),
        "--first-step '2' must be below 1: rates are fractions, write 0.02 "
        "for 2 %",
        ""},
-      {with(example, {"--arm-costs", "-1"}),
+      {with(example_options, {"--arm-costs", "-1"}),
        "--arm-costs '-1' must be at least 0", ""},
-      {with(example, {"--fixed-costs", "inf"}),
+      {with(example_options, {"--fixed-costs", "inf"}),
        "--fixed-costs 'inf' is not a number", ""},
       {{"--initial-months", "999"},
        "missing --amount, --fixed-rate, "
@@ -416,11 +409,12 @@ TEST(Options, UsageErrorsNameTheProblem) {
       {{"--first"}, "", "option '--first-step' requires an argument"},
       // The printout shows a rate a year: a schedule off the year starts is
       // refused, whatever the printout's FILE.
-      {with(example, {"--initial-months", "60", "--adjust-every", "6", "-P"}),
+      {with(example_options,
+            {"--initial-months", "60", "--adjust-every", "6", "-P"}),
        "--printout shows one ARM rate a year, but this ARM adjusts in months "
        "that do not begin a year; use --csv or --json instead",
        ""},
-      {with(example, {"--initial-months", "6", "-Pp.txt"}),
+      {with(example_options, {"--initial-months", "6", "-Pp.txt"}),
        "--printout shows one ARM rate a year, but this ARM adjusts in months "
        "that do not begin a year; use --csv or --json instead",
        ""},

@@ -21,28 +21,13 @@
 #include <thread>
 #include <vector>
 
+#include "command_line_words.h"
 #include "command_output.h"
 #include "run_program.h"
 
 extern char** environ;
 
 namespace {
-
-using strings = std::vector<std::string>;
-
-const strings example_options = {"-a", "90000", "-f", ".07",  "-r", ".045",
-                                 "-s", ".01",   "-c", ".095", "-m", "360"};
-
-strings with(strings first, const strings& more) {
-  first.insert(first.end(), more.begin(), more.end());
-  return first;
-}
-
-program_run run_with(const strings& args, program_options options = {}) {
-  options.args = args;
-  options.capture_errors = true;
-  return run_program(program_input::none(), options);
-}
 
 // The example's table, as the program writes it to standard output.
 std::string example_csv() {

@@ -130,4 +130,13 @@ std::string path_with(const std::string& dir);
 program_options with_stand_in_lp(const temp_dir& dir,
                                  const std::string& script);
 
+// The built program run with the arguments `args` and no standard input,
+// its standard error kept.
+inline program_run run_with(const std::vector<std::string>& args,
+                            program_options options = {}) {
+  options.args = args;
+  options.capture_errors = true;
+  return run_program(program_input::none(), options);
+}
+
 #endif  // LOANCOMPARE_TESTS_RUN_PROGRAM_H_

@@ -7,19 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "command_line_words.h"
 #include "command_output.h"
 #include "run_program.h"
 
 namespace {
-
-using strings = std::vector<std::string>;
-
-program_run run_with(const strings& args) {
-  program_options options;
-  options.args = args;
-  options.capture_errors = true;
-  return run_program(program_input::none(), options);
-}
 
 strings terms(const std::string& amount, const std::string& fixed,
               const std::string& start, const std::string& step,
