@@ -285,8 +285,8 @@ The ARM's schedule and the costs, each optional:
   terms_given(false);
   text +=
       R"(With these, --step is the largest rise at each later adjustment and --cap
-the highest rate ever. Products and their caps (first/later/lifetime), the cap
-  5 points above the start:
+the highest rate ever. Hybrid ARMs as lenders sell them, with their caps in
+points (first/later/lifetime) and -c the starting rate plus 5 points:
   5/1, 2/2/5  --initial-months 60 --adjust-every 12 --first-step .02 -s .02
   5/1, 5/2/5  --initial-months 60 --adjust-every 12 --first-step .05 -s .02
   5/6, 2/1/5  --initial-months 60 --adjust-every 6  --first-step .02 -s .01
