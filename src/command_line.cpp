@@ -16,6 +16,7 @@
 #include "console/signals.h"
 #include "message_text.h"
 #include "reports/chart.h"
+#include "reports/html_report.h"
 #include "reports/printout.h"
 #include "reports/summary.h"
 #include "reports/table_csv.h"
@@ -26,7 +27,7 @@ namespace {
 struct gathered {
   summary_notes notes;
   std::string csv;
-  std::vector<month_figures> months;  // for the chart
+  std::vector<month_figures> months;  // for the chart and the HTML page
   std::string job;                    // the printout
 };
 
@@ -77,6 +78,7 @@ std::vector<named_output> outputs_of(const command_request& req) {
   add("--summary", req.summary);
   add("--csv", req.csv);
   add("--chart", req.chart);
+  add("--html", req.html);
   if (req.printout.wanted && !req.printout.file.empty()) {
     add("--printout", req.printout);
   }
@@ -181,7 +183,7 @@ int run_command_line(const command_request& req) {
     if (req.csv.wanted) {
       csv_row(g.csv, f);
     }
-    if (req.chart.wanted) {
+    if (req.chart.wanted || req.html.wanted) {
       g.months.push_back(f);
     }
     if (req.printout.wanted) {
@@ -201,6 +203,10 @@ int run_command_line(const command_request& req) {
   }
   if (req.chart.wanted) {
     ok = deliver(d, req.chart.file, chart_svg(terms, g.months)) && ok;
+  }
+  if (req.html.wanted) {
+    ok = deliver(d, req.html.file, html_report(terms, g.notes, g.months)) &&
+         ok;
   }
   if (req.printout.wanted) {
     ok = (req.printout.file.empty() ? print(req, g.job)

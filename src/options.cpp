@@ -24,13 +24,14 @@ const option long_options[] = {
     {"summary", no_argument, nullptr, 'S'},
     {"csv", optional_argument, nullptr, 'C'},
     {"chart", required_argument, nullptr, 'G'},
+    {"html", required_argument, nullptr, 'H'},
     {"printout", optional_argument, nullptr, 'P'},
     {"destination", required_argument, nullptr, 'd'},
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
     {nullptr, 0, nullptr, 0},
 };
-const char short_options[] = "a:f:r:s:c:m:SC::G:P::d:hV";
+const char short_options[] = "a:f:r:s:c:m:SC::G:H:P::d:hV";
 
 // The number `text` is, read as the dialogue reads an answer: a sign,
 // digits with at most one point, an exponent. False unless all of `text`
@@ -172,6 +173,9 @@ const char* const usage_text =
     "  -G, --chart=FILE         the interest paid so far under each loan, "
     "as an\n"
     "                           SVG chart\n"
+    "  -H, --html=FILE          the whole comparison as one HTML page to "
+    "open in a\n"
+    "                           browser, print and pass on\n"
     "  -P, --printout[=FILE]    the printed comparison; without FILE, sent "
     "to the\n"
     "                           print spooler with lp\n"
@@ -278,6 +282,9 @@ command_request parse_command_line(int argc, char** argv) {
       case 'G':
         req.chart = {true, value};
         break;
+      case 'H':
+        req.html = {true, value};
+        break;
       case 'P':
         req.printout = {true, value};
         break;
@@ -288,7 +295,7 @@ command_request parse_command_line(int argc, char** argv) {
     if (!good) {
       return usage_error(option + " " + quoted(value) + " " + problem);
     }
-    if ((c == 'C' || c == 'G' || c == 'P' || c == 'd') && optarg != nullptr &&
+    if ((c == 'C' || c == 'G' || c == 'H' || c == 'P' || c == 'd') && optarg != nullptr &&
         *optarg == '\0') {
       return usage_error(option + " needs a name that is not empty");
     }
@@ -323,7 +330,7 @@ command_request parse_command_line(int argc, char** argv) {
     return usage_error("--destination needs --printout without a FILE");
   }
   if (!req.summary.wanted && !req.csv.wanted && !req.chart.wanted &&
-      !req.printout.wanted) {
+      !req.html.wanted && !req.printout.wanted) {
     req.summary.wanted = true;
   }
   return req;

@@ -22,6 +22,7 @@ struct command_request {
   output_request summary;
   output_request csv;
   output_request chart;
+  output_request html;
   output_request printout;
   std::string destination;  // lp's destination for the printout, if given
 };
