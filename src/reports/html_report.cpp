@@ -403,6 +403,7 @@ void add_style(page& p, const loan_terms& terms) {
       "#months table { width: 100%; }\n"
       "#break-even { background: #ffe066; font-weight: bold; "
       "-webkit-print-color-adjust: exact; print-color-adjust: exact; }\n"
+      "#break-even th { white-space: nowrap; }\n"
       ".mark { font-weight: normal; font-style: italic; }\n"
       "figure { margin: 0; }\n"
       "figure svg { display: block; width: 960px; max-width: 100%; "
