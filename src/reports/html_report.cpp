@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 #include "comparison/extended.h"
@@ -317,11 +318,34 @@ void add_chart(page& p, const loan_terms& terms,
   p.raw("</figure>\n</section>\n");
 }
 
-// Appends a <td> with `x`, `decimals` decimals.
-void add_cell(report_text& row, double x, int decimals) {
-  add_text(row, "<td>");
-  add_fixed(row, x, decimals);
-  add_text(row, "</td>");
+// A column's cell text, kept while its figure stays the same: the ARM's
+// rate and payment and the fixed payment change only at a rise, and most
+// of a long table's work would be writing them afresh.
+struct cell_text {
+  double value = 0;
+  bool written = false;
+  std::string text;  // "<td>figure</td>"
+};
+
+// Appends a <td> with `x`, `decimals` decimals, written afresh unless `x`
+// is bit for bit the figure `cell` last held.
+void add_cell(std::string& out, cell_text& cell, double x, int decimals) {
+  if (!cell.written || std::memcmp(&cell.value, &x, sizeof x) != 0) {
+    report_text t;
+    add_text(t, "<td>");
+    add_fixed(t, x, decimals);
+    add_text(t, "</td>");
+    cell.value = x;
+    cell.written = true;
+    cell.text.assign(t.view());
+  }
+  out += cell.text;
+}
+
+// Appends the literal `markup`, its length known where it is written.
+template <size_t n>
+void add_markup(std::string& out, const char (&markup)[n]) {
+  out.append(markup, n - 1);
 }
 
 void add_months(page& p, const summary_notes& notes,
@@ -339,39 +363,43 @@ void add_months(page& p, const summary_notes& notes,
       "<th scope=\"col\">Fixed balance owed</th></tr></thead>\n");
   int marked = break_even_named(notes) ? notes.break_even.j : 0;
   size_t n = months.size();
+  cell_text cells[7];
+  std::string& out = p.out;
   for (size_t k = 0; k < n; ++k) {
     const month_figures& f = months[k];
-    report_text row;
+    report_text number;
+    add_whole(number, f.j);
     if (k == 0 || f.year_begins) {
-      add_text(row, "<tbody id=\"year-");
-      add_whole(row, f.year);
-      add_text(row,
-               "\"><tr class=\"year\"><th colspan=\"8\" "
-               "scope=\"rowgroup\">Year ");
-      add_whole(row, f.year);
-      add_text(row, "</th></tr>\n");
+      report_text year;
+      add_whole(year, f.year);
+      add_markup(out, "<tbody id=\"year-");
+      out += year.view();
+      add_markup(out,
+                 "\"><tr class=\"year\"><th colspan=\"8\" "
+                 "scope=\"rowgroup\">Year ");
+      out += year.view();
+      add_markup(out, "</th></tr>\n");
     }
     if (f.j == marked) {
-      add_text(row, "<tr id=\"break-even\"><th scope=\"row\">");
-      add_whole(row, f.j);
-      add_text(row, "<span class=\"mark\"> break-even</span></th>");
+      add_markup(out, "<tr id=\"break-even\"><th scope=\"row\">");
+      out += number.view();
+      add_markup(out, "<span class=\"mark\"> break-even</span></th>");
     } else {
-      add_text(row, "<tr><th scope=\"row\">");
-      add_whole(row, f.j);
-      add_text(row, "</th>");
+      add_markup(out, "<tr><th scope=\"row\">");
+      out += number.view();
+      add_markup(out, "</th>");
     }
-    add_cell(row, f.arm_i * 100, 4);
-    add_cell(row, f.month_arm, 2);
-    add_cell(row, f.month, 2);
-    add_cell(row, f.total_I_arm, 2);
-    add_cell(row, f.total_I_fix, 2);
-    add_cell(row, f.balance_arm, 2);
-    add_cell(row, f.balance_fix, 2);
-    add_text(row, "</tr>\n");
+    add_cell(out, cells[0], f.arm_i * 100, 4);
+    add_cell(out, cells[1], f.month_arm, 2);
+    add_cell(out, cells[2], f.month, 2);
+    add_cell(out, cells[3], f.total_I_arm, 2);
+    add_cell(out, cells[4], f.total_I_fix, 2);
+    add_cell(out, cells[5], f.balance_arm, 2);
+    add_cell(out, cells[6], f.balance_fix, 2);
+    add_markup(out, "</tr>\n");
     if (k + 1 == n || months[k + 1].year_begins) {
-      add_text(row, "</tbody>\n");
+      add_markup(out, "</tbody>\n");
     }
-    p.raw(row.view());
   }
   p.raw("</table>\n</section>\n");
 }
