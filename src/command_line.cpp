@@ -205,8 +205,7 @@ int run_command_line(const command_request& req) {
     ok = deliver(d, req.chart.file, chart_svg(terms, g.months)) && ok;
   }
   if (req.html.wanted) {
-    ok = deliver(d, req.html.file, html_report(terms, g.notes, g.months)) &&
-         ok;
+    ok = deliver(d, req.html.file, html_report(terms, g.notes, g.months)) && ok;
   }
   if (req.printout.wanted) {
     ok = (req.printout.file.empty() ? print(req, g.job)

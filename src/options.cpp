@@ -295,8 +295,8 @@ command_request parse_command_line(int argc, char** argv) {
     if (!good) {
       return usage_error(option + " " + quoted(value) + " " + problem);
     }
-    if ((c == 'C' || c == 'G' || c == 'H' || c == 'P' || c == 'd') && optarg != nullptr &&
-        *optarg == '\0') {
+    if ((c == 'C' || c == 'G' || c == 'H' || c == 'P' || c == 'd') &&
+        optarg != nullptr && *optarg == '\0') {
       return usage_error(option + " needs a name that is not empty");
     }
   }
