@@ -4,7 +4,9 @@
 #include <errno.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -15,21 +17,10 @@
 #include "console/printer.h"
 #include "console/signals.h"
 #include "message_text.h"
-#include "reports/chart.h"
-#include "reports/html_report.h"
-#include "reports/printout.h"
-#include "reports/summary.h"
-#include "reports/table_csv.h"
+#include "output_options.h"
+#include "outputs/output_writer.h"
 
 namespace {
-
-// What the walk of the months gathers for the outputs asked for.
-struct gathered {
-  summary_notes notes;
-  std::string csv;
-  std::vector<month_figures> months;  // for the chart and the HTML page
-  std::string job;                    // the printout
-};
 
 void complain(const std::string& line) {
   std::fprintf(stderr, "loancompare: %s\n", line.c_str());
@@ -62,25 +53,39 @@ bool deliver(delivery& d, const std::string& file, const std::string& data) {
 
 // An output named on the command line, for telling two of them apart.
 struct named_output {
-  const char* option;
-  std::string path;  // "-" for standard output
+  const char* option;  // its long name
+  std::string path;    // "-" for standard output
 };
+
+// Whether the output of row `o`, as `out` asks for it, goes to the print
+// spooler rather than to standard output or a file.
+bool to_spooler(const output_option& o, const output_request& out) {
+  return out.file.empty() && o.without_file == default_place::print_spooler;
+}
+
+// The rows of output_options() in the order their outputs are written.
+std::vector<size_t> written_order() {
+  std::span<const output_option> rows = output_options();
+  std::vector<size_t> order;
+  for (size_t o = 0; o < rows.size(); ++o) {
+    order.push_back(o);
+  }
+  std::stable_sort(order.begin(), order.end(), [&rows](size_t a, size_t b) {
+    return rows[a].written < rows[b].written;
+  });
+  return order;
+}
 
 // The outputs of `req` that write to standard output or a file, in the
 // order they are written.
 std::vector<named_output> outputs_of(const command_request& req) {
+  std::span<const output_option> rows = output_options();
   std::vector<named_output> all;
-  auto add = [&](const char* option, const output_request& out) {
-    if (out.wanted) {
-      all.push_back({option, out.file.empty() ? "-" : out.file});
+  for (size_t o : written_order()) {
+    const output_request& out = req.outputs[o];
+    if (out.wanted && !to_spooler(rows[o], out)) {
+      all.push_back({rows[o].name, out.file.empty() ? "-" : out.file});
     }
-  };
-  add("--summary", req.summary);
-  add("--csv", req.csv);
-  add("--chart", req.chart);
-  add("--html", req.html);
-  if (req.printout.wanted && !req.printout.file.empty()) {
-    add("--printout", req.printout);
   }
   return all;
 }
@@ -93,12 +98,13 @@ std::string same_file_named(const command_request& req) {
       if (!same_output(all[i].path, all[j].path)) {
         continue;
       }
+      std::string first = std::string("--") + all[i].option;
+      std::string second = std::string("--") + all[j].option;
       if (all[i].path == "-") {
-        return std::string(all[i].option) + " and " + all[j].option +
-               " both write to standard output";
+        return first + " and " + second + " both write to standard output";
       }
-      return std::string(all[i].option) + " " + quoted(all[i].path) + " and " +
-             all[j].option + " " + quoted(all[j].path) + " name the same file";
+      return first + " " + quoted(all[i].path) + " and " + second + " " +
+             quoted(all[j].path) + " name the same file";
     }
   }
   return "";
@@ -149,7 +155,7 @@ int run_command_line(const command_request& req) {
   delivery d;
   switch (req.what) {
     case action::help:
-      return outcome(d, deliver(d, "-", usage_text));
+      return outcome(d, deliver(d, "-", usage_text()));
     case action::version:
       return outcome(d, deliver(d, "-", version_text()));
     case action::usage_error:
@@ -166,51 +172,37 @@ int run_command_line(const command_request& req) {
   run_state st;
   compute_payments(terms, st);
   start_pass(terms, st);
-  gathered g;
-  printer_device memory;
-  memory.capture = &g.job;
-  report_stream prn;
-  if (req.printout.wanted) {
-    report_open(prn, memory);
-    printout_begin(prn);
-  }
-  if (req.csv.wanted) {
-    csv_header(g.csv);
+  // Every output asked for, fed in one walk of the months. The work stays
+  // where it is: a print job points into its own.
+  std::span<const output_option> rows = output_options();
+  std::vector<output_work> work(rows.size());
+  for (size_t o = 0; o < rows.size(); ++o) {
+    if (req.outputs[o].wanted) {
+      rows[o].writer.begin(terms, req.horizon, work[o]);
+    }
   }
   for (int month = 1; month <= terms.length; ++month) {
     month_figures f = compute_month(terms, st, month);
-    note_month(g.notes, f);
-    if (req.csv.wanted) {
-      csv_row(g.csv, f);
-    }
-    if (req.chart.wanted || req.html.wanted) {
-      g.months.push_back(f);
-    }
-    if (req.printout.wanted) {
-      printout_month(terms, f, prn);
+    for (size_t o = 0; o < rows.size(); ++o) {
+      if (req.outputs[o].wanted) {
+        rows[o].writer.month(terms, f, work[o]);
+      }
     }
   }
-  if (req.printout.wanted) {
-    printout_end(prn);
-    report_close(prn);
+  std::vector<std::string> texts(rows.size());
+  for (size_t o = 0; o < rows.size(); ++o) {
+    if (req.outputs[o].wanted) {
+      texts[o] = rows[o].writer.end(terms, work[o]);
+    }
   }
   bool ok = true;
-  if (req.summary.wanted) {
-    ok = deliver(d, req.summary.file, summary_text(terms, g.notes)) && ok;
-  }
-  if (req.csv.wanted) {
-    ok = deliver(d, req.csv.file, g.csv) && ok;
-  }
-  if (req.chart.wanted) {
-    ok = deliver(d, req.chart.file, chart_svg(terms, g.months)) && ok;
-  }
-  if (req.html.wanted) {
-    ok = deliver(d, req.html.file, html_report(terms, g.notes, g.months)) && ok;
-  }
-  if (req.printout.wanted) {
-    ok = (req.printout.file.empty() ? print(req, g.job)
-                                    : deliver(d, req.printout.file, g.job)) &&
-         ok;
+  for (size_t o : written_order()) {
+    const output_request& out = req.outputs[o];
+    if (out.wanted) {
+      ok = (to_spooler(rows[o], out) ? print(req, texts[o])
+                                     : deliver(d, out.file, texts[o])) &&
+           ok;
+    }
   }
   return outcome(d, ok);
 }

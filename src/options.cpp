@@ -1,101 +1,190 @@
-// Reading the command line into a request, with GNU getopt_long.
+// Reading the command line into a request, with GNU getopt_long, from the
+// rows of the terms and of the outputs.
 #include "options.h"
 
 #include <getopt.h>
 
-#include <charconv>
-#include <cmath>
 #include <cstring>
+#include <span>
 #include <vector>
 
-#include "console/keyboard.h"
 #include "message_text.h"
+#include "output_options.h"
+#include "term_options.h"
 
 namespace {
 
-// The long options; each has the short form of its `val`.
-const option long_options[] = {
-    {"amount", required_argument, nullptr, 'a'},
-    {"fixed-rate", required_argument, nullptr, 'f'},
-    {"arm-rate", required_argument, nullptr, 'r'},
-    {"step", required_argument, nullptr, 's'},
-    {"cap", required_argument, nullptr, 'c'},
-    {"months", required_argument, nullptr, 'm'},
-    {"summary", no_argument, nullptr, 'S'},
-    {"csv", optional_argument, nullptr, 'C'},
-    {"chart", required_argument, nullptr, 'G'},
-    {"html", required_argument, nullptr, 'H'},
-    {"printout", optional_argument, nullptr, 'P'},
-    {"destination", required_argument, nullptr, 'd'},
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},
-    {nullptr, 0, nullptr, 0},
+// An option that is neither a term nor an output.
+struct other_option {
+  const char* name;
+  char letter;
+  const char* value_name;  // the value it requires, or null for none
+  const char* help;
 };
-const char short_options[] = "a:f:r:s:c:m:SC::G:H:P::d:hV";
 
-// The number `text` is, read as the dialogue reads an answer: a sign,
-// digits with at most one point, an exponent. False unless all of `text`
-// is one finite number.
-bool read_number(const char* text, double& value, std::string& problem) {
-  double v = 0;
-  keyboard kb;
-  keyboard_on_memory(kb, text, std::strlen(text));
-  char rest;
-  bool number = text[0] != '\0' &&
-                std::strchr(" \t\n\v\f\r", text[0]) == nullptr &&
-                scan_double(kb, &v) && !scan_char(kb, &rest);
-  if (!number) {
-    problem = "is not a number";
-    return false;
+const other_option destination_option = {
+    "destination", 'd', "DEST", "the printer or class that lp sends it to"};
+const other_option help_option = {"help", 'h', nullptr,
+                                  "show this help and exit"};
+const other_option version_option = {"version", 'V', nullptr,
+                                     "show the version and exit"};
+
+// getopt's value for the term of row k without a short form is this and k.
+const int term_without_letter = 256;
+
+// What getopt_long is given: the long options, ended by a null row, and
+// the short ones, in the order of the help.
+struct option_lists {
+  std::vector<option> long_options;
+  std::string short_options;
+};
+
+option_lists getopt_lists() {
+  option_lists lists;
+  auto add = [&lists](const char* name, char letter, int argument) {
+    lists.long_options.push_back({name, argument, nullptr, letter});
+    lists.short_options += letter;
+    lists.short_options += argument == no_argument         ? ""
+                           : argument == required_argument ? ":"
+                                                           : "::";
+  };
+  std::span<const term_option> terms = term_options();
+  for (size_t k = 0; k < terms.size(); ++k) {
+    add(terms[k].name, terms[k].letter, required_argument);
+    // A term without a short form is known by a value beyond every
+    // character, and is left out of the short options.
+    if (terms[k].letter == 0) {
+      lists.long_options.back().val = term_without_letter + static_cast<int>(k);
+      lists.short_options.erase(lists.short_options.size() - 2);
+    }
   }
-  if (!std::isfinite(v)) {
-    problem = "is not a finite number";
-    return false;
+  for (const output_option& o : output_options()) {
+    add(o.name, o.letter,
+        o.file == file_argument::none       ? no_argument
+        : o.file == file_argument::optional ? optional_argument
+                                            : required_argument);
   }
-  // A zero of either sign is 0: "-0" is no negative rate.
-  value = v == 0 ? 0.0 : v;
-  return true;
+  for (const other_option* o :
+       {&destination_option, &help_option, &version_option}) {
+    add(o->name, o->letter,
+        o->value_name != nullptr ? required_argument : no_argument);
+  }
+  lists.long_options.push_back({nullptr, 0, nullptr, 0});
+  return lists;
 }
 
-// `x` in the fewest digits that read back as `x`: 0.07, 0.045.
-std::string shortest(double x) {
-  char text[64];
-  std::to_chars_result r = std::to_chars(text, text + sizeof text, x);
-  return std::string(text, r.ptr);
+// The index of the row whose letter is `c`, or the number of rows.
+template <typename Row>
+size_t row_of(std::span<const Row> rows, int c) {
+  size_t k = 0;
+  while (k < rows.size() && rows[k].letter != c) {
+    ++k;
+  }
+  return k;
 }
 
-// Checks a rate, a step or a cap: a fraction from 0 up to, not including, 1.
-bool check_rate(const char* text, double value, std::string& problem) {
-  if (value < 0) {
-    problem = "must be at least 0";
-    return false;
+// The index of the term that getopt gave as `c`, or the number of terms.
+size_t term_of(std::span<const term_option> terms, int c) {
+  if (c >= term_without_letter) {
+    size_t k = static_cast<size_t>(c - term_without_letter);
+    return k < terms.size() ? k : terms.size();
   }
-  if (value >= 1) {
-    // A rate of 1 or more is a percentage typed as a whole number.
-    std::string example =
-        value < 100 ? "write " + shortest(value / 100) + " for " + text + " %"
-                    : "write .07 for 7 %";
-    problem = "must be below 1: rates are fractions, " + example;
-    return false;
-  }
-  return true;
+  return c == 0 ? terms.size() : row_of(terms, c);
 }
 
-// Reads the term: a whole number of months from 1 to 32767.
-bool read_months(const char* text, int16_t& months, std::string& problem) {
-  const char* p = text[0] == '+' ? text + 1 : text;
-  long value = 0;
-  bool digits = *p != '\0';
-  for (; *p != '\0' && digits; ++p) {
-    digits = *p >= '0' && *p <= '9';
-    value = value > 32767 ? value : value * 10 + (*p - '0');
+// Whether the short option `letter` takes no argument, an optional one or a
+// required one (getopt's has_arg); -1 when there is no such option.
+int argument_of(const option_lists& lists, char letter) {
+  for (const option& o : lists.long_options) {
+    if (o.name != nullptr && o.val == letter) {
+      return o.has_arg;
+    }
   }
-  if (!digits || value < 1 || value > 32767) {
-    problem = "is not a whole number of months from 1 to 32767";
-    return false;
+  return -1;
+}
+
+// The long names there were before the ARM's schedule and the costs had
+// options: an abbreviation that named one of them alone still does, so
+// that "--fix" stays "--fixed-rate" and "--arm" stays "--arm-rate".
+const char* const first_long_names[] = {
+    "amount",      "fixed-rate", "arm-rate", "step",  "cap",
+    "months",      "summary",    "csv",      "chart", "printout",
+    "destination", "help",       "version"};
+
+// The option an abbreviated long name `name` stood for among the first
+// long names, when it stood for one alone and now stands for several; or
+// null.
+const char* first_meaning(const option_lists& lists, const std::string& name) {
+  const char* only = nullptr;
+  int before = 0;
+  for (const char* n : first_long_names) {
+    if (std::strncmp(n, name.c_str(), name.size()) == 0) {
+      only = n;
+      ++before;
+    }
   }
-  months = static_cast<int16_t>(value);
-  return true;
+  int now = 0;
+  for (const option* o = lists.long_options.data(); o->name != nullptr; ++o) {
+    if (o->name == name) {
+      return nullptr;  // an exact name is never an abbreviation
+    }
+    now += std::strncmp(o->name, name.c_str(), name.size()) == 0 ? 1 : 0;
+  }
+  return before == 1 && now > 1 ? only : nullptr;
+}
+
+// Writes out in full, in `args` (kept alive in `spelled`), each
+// abbreviation that first_meaning() resolves, up to "--"; an option's value
+// given as the next argument is left as it is.
+void spell_out_first_names(const option_lists& lists, std::vector<char*>& args,
+                           std::vector<std::string>& spelled) {
+  spelled.reserve(args.size());
+  bool value_next = false;
+  for (size_t k = 1; k + 1 < args.size(); ++k) {
+    std::string a = args[k];
+    if (value_next) {
+      value_next = false;
+      continue;
+    }
+    if (a == "--") {
+      return;
+    }
+    if (a.size() >= 2 && a[0] == '-' && a[1] != '-') {
+      // Short options: one that takes a value takes the rest, or the next
+      // argument when it is last.
+      for (size_t i = 1; i < a.size(); ++i) {
+        int argument = argument_of(lists, a[i]);
+        if (argument == optional_argument) {
+          break;
+        }
+        if (argument == required_argument) {
+          value_next = i + 1 == a.size();
+          break;
+        }
+      }
+      continue;
+    }
+    if (a.compare(0, 2, "--") != 0 || a.size() == 2) {
+      continue;
+    }
+    size_t eq = a.find('=');
+    std::string name = a.substr(2, eq == std::string::npos ? a.npos : eq - 2);
+    const char* full = first_meaning(lists, name);
+    std::string full_name = full != nullptr ? full : name;
+    for (const option* o = lists.long_options.data(); o->name != nullptr; ++o) {
+      if (full_name == o->name ||
+          (full == nullptr &&
+           std::strncmp(o->name, name.c_str(), name.size()) == 0)) {
+        value_next = eq == std::string::npos && o->has_arg == required_argument;
+        break;
+      }
+    }
+    if (full != nullptr) {
+      spelled.push_back("--" + full_name +
+                        (eq == std::string::npos ? "" : a.substr(eq)));
+      args[k] = spelled.back().data();
+    }
+  }
 }
 
 command_request usage_error(const std::string& line) {
@@ -105,21 +194,12 @@ command_request usage_error(const std::string& line) {
   return req;
 }
 
-// The long name of the option whose short form is `c`.
-const char* long_name(int c) {
-  for (const option* o = long_options; o->name != nullptr; ++o) {
-    if (o->val == c) {
-      return o->name;
-    }
-  }
-  return "";
-}
-
 // Runs getopt_long again over `args` with every control character made
 // visible, and with getopt's messages on, to its first error: the message
 // getopt gives for the first error of the true arguments, the same in
 // every word but those characters, which a terminal would act on.
-void report_option_error(const std::vector<char*>& args) {
+void report_option_error(const option_lists& lists,
+                         const std::vector<char*>& args) {
   std::vector<std::string> shown;
   for (char* a : args) {
     if (a != nullptr) {
@@ -136,202 +216,261 @@ void report_option_error(const std::vector<char*>& args) {
   opterr = 1;
   int c;
   do {
-    c = getopt_long(argc, again.data(), short_options, long_options, nullptr);
+    c = getopt_long(argc, again.data(), lists.short_options.c_str(),
+                    lists.long_options.data(), nullptr);
   } while (c != -1 && c != '?');
+}
+
+// One line of the help's option list: "  -C, --csv[=FILE]", or
+// "      --name=N" without a short form, then `help` from the 28th column
+// on, each of its later lines there too; after a longer option, two blanks
+// apart.
+std::string help_line(char letter, const char* name, const std::string& value,
+                      const char* help) {
+  const size_t column = 27;
+  std::string line = "  ";
+  if (letter != 0) {
+    line += '-';
+    line += letter;
+    line += ", --";
+  } else {
+    line += "    --";
+  }
+  line += name;
+  line += value;
+  line.append(line.size() < column ? column - line.size() : 2, ' ');
+  for (const char* p = help; *p != '\0'; ++p) {
+    line += *p;
+    if (*p == '\n') {
+      line.append(column, ' ');
+    }
+  }
+  line += '\n';
+  return line;
+}
+
+std::string help_line(const other_option& o) {
+  return help_line(
+      o.letter, o.name,
+      o.value_name != nullptr ? std::string("=") + o.value_name : "", o.help);
 }
 
 }  // namespace
 
-const char* const usage_text =
-    "Usage: loancompare\n"
-    "  or:  loancompare -a AMOUNT -f RATE -r RATE -s STEP -c CAP -m MONTHS\n"
-    "                   [OUTPUT]...\n"
-    "Compare a fixed-rate home loan with an adjustable-rate loan (ARM) of "
-    "the same\n"
-    "amount and term, month by month.\n"
-    "\n"
-    "With no arguments, ask for the six terms, show the interest paid so "
-    "far under\n"
-    "each loan a year per screen page, and offer to print the comparison.\n"
-    "\n"
-    "The terms, all six of them; rates are yearly fractions (.07 is 7 %):\n"
-    "  -a, --amount=AMOUNT      the amount borrowed, above 0 (90000)\n"
-    "  -f, --fixed-rate=RATE    the fixed-rate loan's rate (.07)\n"
-    "  -r, --arm-rate=RATE      the rate the ARM starts at (.045)\n"
-    "  -s, --step=STEP          the largest rise of the ARM rate a year "
-    "(.01)\n"
-    "  -c, --cap=CAP            the highest rate the ARM may reach (.095)\n"
-    "  -m, --months=MONTHS      the term of both loans, 1 to 32767 months "
-    "(360)\n"
-    "Rates, step and cap are at least 0 and below 1.\n"
-    "\n"
-    "Outputs, as many as wanted; the summary when none is named:\n"
-    "  -S, --summary            the payments and every rise, the totals and "
-    "the\n"
-    "                           break-even month, as text\n"
-    "  -C, --csv[=FILE]         the month-by-month table as CSV\n"
-    "  -G, --chart=FILE         the interest paid so far under each loan, "
-    "as an\n"
-    "                           SVG chart\n"
-    "  -H, --html=FILE          the whole comparison as one HTML page to "
-    "open in a\n"
-    "                           browser, print and pass on\n"
-    "  -P, --printout[=FILE]    the printed comparison; without FILE, sent "
-    "to the\n"
-    "                           print spooler with lp\n"
-    "  -d, --destination=DEST   the printer or class that lp sends it to\n"
-    "A FILE of - is standard output. An optional FILE is joined on, as in\n"
-    "--csv=FILE or -CFILE; a required value may follow a blank too. A file "
-    "is\n"
-    "replaced whole or not at all where it can be (see FILES in the manual)."
-    "\n"
-    "\n"
-    "  -h, --help               show this help and exit\n"
-    "  -V, --version            show the version and exit\n"
-    "\n"
-    "Exit status: 0 on success, 1 when an output could not be written, 2 "
-    "for a\n"
-    "usage error. The dialogue always ends with 0.\n";
+std::string usage_text() {
+  std::string text = R"(Usage: loancompare
+  or:  loancompare -a AMOUNT -f RATE -r RATE -s STEP -c CAP -m MONTHS
+                   [OUTPUT]...
+Compare a fixed-rate home loan with an adjustable-rate loan (ARM) of the same
+amount and term, month by month.
+
+With no arguments, ask for the six terms, show the interest paid so far under
+each loan a year per screen page, and offer to print the comparison.
+
+The terms, all six of them; rates are yearly fractions (.07 is 7 %):
+)";
+  auto terms_given = [&text](bool required) {
+    for (const term_option& t : term_options()) {
+      if (t.required == required) {
+        text += help_line(t.letter, t.name, std::string("=") + t.value_name,
+                          t.help);
+      }
+    }
+  };
+  terms_given(true);
+  text += R"(Rates, step and cap are at least 0 and below 1.
+
+The ARM's schedule and the costs, each optional:
+)";
+  terms_given(false);
+  text +=
+      R"(With these, --step is the largest rise at each later adjustment and --cap
+the highest rate ever. Products and their caps (first/later/lifetime), the cap
+  5 points above the start:
+  5/1, 2/2/5  --initial-months 60 --adjust-every 12 --first-step .02 -s .02
+  5/1, 5/2/5  --initial-months 60 --adjust-every 12 --first-step .05 -s .02
+  5/6, 2/1/5  --initial-months 60 --adjust-every 6  --first-step .02 -s .01
+  7/1, 7/6, 10/1, 10/6: the same with --initial-months 84 or 120.
+
+Outputs, as many as wanted; the summary when none is named:
+)";
+  for (const output_option& o : output_options()) {
+    const char* file = o.file == file_argument::none       ? ""
+                       : o.file == file_argument::optional ? "[=FILE]"
+                                                           : "=FILE";
+    text += help_line(o.letter, o.name, file, o.help);
+  }
+  text += help_line(destination_option);
+  text +=
+      R"(A FILE of - is standard output. An optional FILE is joined on, as in
+--csv=FILE or -CFILE; a required value may follow a blank too. A file is
+replaced whole or not at all where it can be (see FILES in the manual).
+
+)";
+  text += help_line(help_option);
+  text += help_line(version_option);
+  text += R"(
+Exit status: 0 on success, 1 when an output could not be written, 2 for a
+usage error. The dialogue always ends with 0.
+)";
+  return text;
+}
 
 std::string version_text() {
-  return "loancompare " LOANCOMPARE_VERSION
-         "\n"
-         "Copyright (c) 2026 The loancompare authors\n"
-         "License MIT: <https://opensource.org/licenses/MIT>\n"
-         "This is free software: you are free to change and redistribute "
-         "it.\n"
-         "There is NO WARRANTY, to the extent permitted by law.\n";
+  return "loancompare " LOANCOMPARE_VERSION R"(
+Copyright (c) 2026 The loancompare authors
+License MIT: <https://opensource.org/licenses/MIT>
+This is free software: you are free to change and redistribute it.
+There is NO WARRANTY, to the extent permitted by law.
+)";
 }
 
 command_request parse_command_line(int argc, char** argv) {
+  std::span<const term_option> terms = term_options();
+  std::span<const output_option> outputs = output_options();
   command_request req;
+  req.outputs.resize(outputs.size());
   if (argc <= 1) {
     return req;
   }
   req.what = command_request::action::compare;
+  option_lists lists = getopt_lists();
   // getopt_long reorders what it is given; it reads a copy, under the
   // program's own name, which starts its messages.
   std::vector<char*> args(argv, argv + argc);
   char name[] = "loancompare";
   args[0] = name;
   args.push_back(nullptr);
+  std::vector<std::string> spelled;
+  spell_out_first_names(lists, args, spelled);
   optind = 0;  // a fresh start of getopt's own state
   opterr = 0;  // getopt's message comes from report_option_error()
-  bool given[128] = {};
-  // The argument after an output whose FILE was not joined to it, and that
-  // output's own argument: "t.csv" after "--csv".
+  std::vector<bool> term_given(terms.size());
+  bool destination_given = false;
+  // The argument after an output whose FILE was not joined to it, that
+  // output's own argument and its row: "t.csv" after "--csv".
   const char* after_output = nullptr;
   const char* output_word = nullptr;
+  const output_option* unjoined = nullptr;
   for (;;) {
-    int c =
-        getopt_long(argc, args.data(), short_options, long_options, nullptr);
+    int c = getopt_long(argc, args.data(), lists.short_options.c_str(),
+                        lists.long_options.data(), nullptr);
     if (c == -1) {
       break;
     }
     if (c == '?') {
-      report_option_error(args);
+      report_option_error(lists, args);
       return usage_error("");
     }
-    if ((c == 'C' || c == 'P') && optarg == nullptr && optind < argc) {
-      after_output = args[optind];
-      output_word = args[optind - 1];
-    }
-    if (c == 'h' || c == 'V') {
-      req.what = c == 'h' ? command_request::action::help
-                          : command_request::action::version;
+    if (c == help_option.letter || c == version_option.letter) {
+      req.what = c == help_option.letter ? command_request::action::help
+                                         : command_request::action::version;
       return req;
     }
-    std::string option = std::string("--") + long_name(c);
-    if (given[c]) {
-      return usage_error(option + " is given twice");
-    }
-    given[c] = true;
     const char* value = optarg != nullptr ? optarg : "";
-    std::string problem;
-    loan_terms& t = req.terms;
-    bool good = true;
-    switch (c) {
-      case 'a':
-        good = read_number(value, t.loan, problem);
-        if (good && !(t.loan > 0)) {
-          problem = "must be above 0";
-          good = false;
-        }
-        break;
-      case 'f':
-      case 'r':
-      case 's':
-      case 'c': {
-        double& rate = c == 'f'   ? t.fix_i
-                       : c == 'r' ? t.arm_i_r
-                       : c == 's' ? t.jump
-                                  : t.maximum;
-        good = read_number(value, rate, problem) &&
-               check_rate(value, rate, problem);
-        break;
+    // A value given, but empty: no name.
+    bool empty_value = optarg != nullptr && *optarg == '\0';
+    if (size_t t = term_of(terms, c); t < terms.size()) {
+      std::string option = std::string("--") + terms[t].name;
+      if (term_given[t]) {
+        return usage_error(option + " is given twice");
       }
-      case 'm':
-        good = read_months(value, t.length, problem);
-        break;
-      case 'S':
-        req.summary.wanted = true;
-        break;
-      case 'C':
-        req.csv = {true, value};
-        break;
-      case 'G':
-        req.chart = {true, value};
-        break;
-      case 'H':
-        req.html = {true, value};
-        break;
-      case 'P':
-        req.printout = {true, value};
-        break;
-      case 'd':
-        req.destination = value;
-        break;
-    }
-    if (!good) {
-      return usage_error(option + " " + quoted(value) + " " + problem);
-    }
-    if ((c == 'C' || c == 'G' || c == 'H' || c == 'P' || c == 'd') &&
-        optarg != nullptr && *optarg == '\0') {
-      return usage_error(option + " needs a name that is not empty");
+      term_given[t] = true;
+      std::string problem;
+      if (!terms[t].read(value, req, problem)) {
+        return usage_error(option + " " + quoted(value) + " " + problem);
+      }
+    } else if (size_t o = row_of(outputs, c); o < outputs.size()) {
+      const output_option& row = outputs[o];
+      std::string option = std::string("--") + row.name;
+      if (row.file == file_argument::optional && optarg == nullptr &&
+          optind < argc) {
+        after_output = args[optind];
+        output_word = args[optind - 1];
+        unjoined = &row;
+      }
+      if (req.outputs[o].wanted) {
+        return usage_error(option + " is given twice");
+      }
+      req.outputs[o] = {true, value};
+      if (empty_value) {
+        return usage_error(option + " needs a name that is not empty");
+      }
+    } else if (c == destination_option.letter) {
+      std::string option = std::string("--") + destination_option.name;
+      if (destination_given) {
+        return usage_error(option + " is given twice");
+      }
+      destination_given = true;
+      req.destination = value;
+      if (empty_value) {
+        return usage_error(option + " needs a name that is not empty");
+      }
     }
   }
   if (optind < argc) {
     std::string line = "unexpected argument " + quoted(args[optind]);
     if (args[optind] == after_output) {
       // getopt takes an optional argument only when it is joined on.
-      bool long_form = std::strncmp(output_word, "--", 2) == 0;
-      std::string form =
-          long_form
-              ? std::string(output_word[2] == 'c' ? "--csv=" : "--printout=")
-              : std::string(output_word[std::strlen(output_word) - 1] == 'C'
-                                ? "-C"
-                                : "-P");
+      std::string form = std::strncmp(output_word, "--", 2) == 0
+                             ? std::string("--") + unjoined->name + "="
+                             : std::string("-") + unjoined->letter;
       line +=
           " (an output's FILE is written " + visible(form + args[optind]) + ")";
     }
     return usage_error(line);
   }
   std::string missing;
-  for (char c : {'a', 'f', 'r', 's', 'c', 'm'}) {
-    if (!given[static_cast<int>(c)]) {
-      missing += std::string(missing.empty() ? "" : ", ") + "--" + long_name(c);
+  for (size_t t = 0; t < terms.size(); ++t) {
+    if (terms[t].required && !term_given[t]) {
+      missing +=
+          std::string(missing.empty() ? "" : ", ") + "--" + terms[t].name;
     }
   }
   if (!missing.empty()) {
     return usage_error("missing " + missing);
   }
-  if (!req.destination.empty() &&
-      (!req.printout.wanted || !req.printout.file.empty())) {
-    return usage_error("--destination needs --printout without a FILE");
+  // The ranges that depend on the term.
+  std::string term = "1 to the term, " + std::to_string(req.terms.length) +
+                     (req.terms.length == 1 ? " month" : " months");
+  for (size_t t = 0; t < terms.size(); ++t) {
+    std::string value;
+    if (term_given[t] && terms[t].within_term != nullptr &&
+        !terms[t].within_term(req, value)) {
+      return usage_error(std::string("--") + terms[t].name + " " +
+                         quoted(value) + " must be from " + term);
+    }
   }
-  if (!req.summary.wanted && !req.csv.wanted && !req.chart.wanted &&
-      !req.html.wanted && !req.printout.wanted) {
-    req.summary.wanted = true;
+  for (size_t o = 0; o < outputs.size(); ++o) {
+    const char* refused = outputs[o].refusal != nullptr && req.outputs[o].wanted
+                              ? outputs[o].refusal(req.terms)
+                              : nullptr;
+    if (refused != nullptr) {
+      return usage_error(refused);
+    }
+  }
+  // The destination is the spooler's: an output that goes there must be
+  // asked for without a FILE.
+  const output_option* spooled = nullptr;
+  bool to_spooler = false;
+  bool any = false;
+  for (size_t o = 0; o < outputs.size(); ++o) {
+    if (outputs[o].without_file == default_place::print_spooler) {
+      spooled = spooled != nullptr ? spooled : &outputs[o];
+      to_spooler =
+          to_spooler || (req.outputs[o].wanted && req.outputs[o].file.empty());
+    }
+    any = any || req.outputs[o].wanted;
+  }
+  if (destination_given && !to_spooler) {
+    return usage_error(std::string("--") + destination_option.name +
+                       " needs --" + (spooled != nullptr ? spooled->name : "") +
+                       " without a FILE");
+  }
+  if (!any) {
+    for (size_t o = 0; o < outputs.size(); ++o) {
+      req.outputs[o].wanted = outputs[o].by_default;
+    }
   }
   return req;
 }

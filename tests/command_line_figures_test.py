@@ -212,6 +212,8 @@ def walk(loan, fix, arm, step, cap, n):
         f.year = (j - 1) // 12 + 1
         f.month_of_year = (j - 1) % 12 + 1
         f.fix = fixed_plan.interest(j)
+        f.fix_balance = (balance_for(fixed_payment, fixed_an, n - j)
+                         if j < n else Fraction(0))
         f.rose = False
         k = (j - 1) // 12  # whole years before month j
         if j % 12 == 1 and j > 1 and (k <= whole or
@@ -229,6 +231,8 @@ def walk(loan, fix, arm, step, cap, n):
             f.rose = True
         i += 1
         f.arm = plan.interest(i)
+        f.arm_balance = (balance_for(payment, arm_an, plan.m - i)
+                         if j < n else Fraction(0))
         f.rate = rate
         f.arm_payment = payment
         f.fixed_payment = fixed_payment
@@ -309,12 +313,13 @@ def check_csv(c, text, months):
     c.equal("CSV: the header",
             records[0],
             "month,year,month_of_year,arm_rate_percent,arm_payment,"
-            "fixed_payment,arm_interest_to_date,fixed_interest_to_date")
+            "fixed_payment,arm_interest_to_date,fixed_interest_to_date,"
+            "arm_balance,fixed_balance")
     c.equal("CSV: records", len(records) - 1, len(months))
     for record, f in zip(records[1:], months):
         fields = record.split(",")
         where = f"CSV month {f.j}"
-        if len(fields) != 8:
+        if len(fields) != 10:
             c.fail(f"{where}: {len(fields)} fields")
             continue
         c.equal(where, fields[:3],
@@ -324,11 +329,70 @@ def check_csv(c, text, months):
         c.figure(where + " fixed payment", fields[5], f.fixed_payment)
         c.figure(where + " ARM interest", fields[6], f.arm)
         c.figure(where + " fixed interest", fields[7], f.fix)
+        c.figure(where + " ARM balance", fields[8], f.arm_balance)
+        c.figure(where + " fixed balance", fields[9], f.fix_balance)
+
+
+def shown_total(*shown):
+    """The sum of figures as shown, exactly, with two decimals: "inf" or
+    "-nan" where one is not a finite number, as a double sum writes it."""
+    if any(x in ("inf", "-inf", "-nan", "nan") for x in shown):
+        values = [float(x) for x in shown]
+        return fixed(sum(values[1:], values[0]), 2)
+    return fixed(sum(Fraction(x) for x in shown), 2)
+
+
+def years_short(n):
+    parts = []
+    if n >= 12:
+        parts.append(f"{n // 12} {'yr' if n // 12 == 1 else 'yrs'}")
+    if n % 12:
+        parts.append(f"{n % 12} {'mo' if n % 12 == 1 else 'mos'}")
+    return " ".join(parts)
+
+
+def check_horizon(c, lines, months, costs=(0, 0), extra=()):
+    """The table of what each loan has cost after each month kept: 1, 2, 3,
+    5, 7, 10, 15, 20, 25, 30 years within the term, the last month and the
+    months asked for."""
+    n = len(months)
+    wanted = sorted({12 * y for y in (1, 2, 3, 5, 7, 10, 15, 20, 25, 30)
+                     if 12 * y <= n} | {n} | set(extra))
+    c.equal("horizon: rows", len(lines) - 2, len(wanted))
+    fix_costs, arm_costs = costs
+    for line, j in zip(lines[2:], wanted):
+        f = months[j - 1]
+        where = f"horizon month {j}"
+        m = re.fullmatch(r" +(\d+)  (.+?) +(\S+) +(\S+) +(\S+) +(\S+)  "
+                         r"(ARM, \S+|fixed, \S+|neither|cannot tell)", line)
+        if not m:
+            c.fail(f"{where}: no row: {line!r}")
+            continue
+        c.equal(where, [int(m[1]), m[2]], [j, years_short(j)])
+        cost_fix = total(fix_costs, f.fix)
+        cost_arm = total(arm_costs, f.arm)
+        c.figure(where + " fixed cost", m[3], cost_fix)
+        c.figure(where + " fixed balance", m[4], f.fix_balance)
+        c.figure(where + " ARM cost", m[5], cost_arm)
+        c.figure(where + " ARM balance", m[6], f.arm_balance)
+        if is_special(cost_fix) or is_special(cost_arm):
+            c.equal(where + " verdict", m[7], "cannot tell")
+            continue
+        d = Fraction(fixed(cost_fix, 2)) - Fraction(fixed(cost_arm, 2))
+        c.equal(where + " verdict", m[7],
+                "neither" if d == 0 else f"ARM, {fixed(d, 2)}" if d > 0
+                else f"fixed, {fixed(-d, 2)}")
 
 
 def check_summary(c, text, terms, months):
     loan, fix, arm, step, cap, n = terms
     first, last = months[0], months[-1]
+    table = text.find("\nSold or refinanced after a month: ")
+    if table < 0:
+        c.fail("summary: no horizon table")
+    else:
+        check_horizon(c, text[table + 1:].split("\n")[2:-1], months)
+        text = text[:table]
     lines = text.split("\n")
     c.equal("summary: ends in a line end", lines[-1], "")
     lines = lines[:-1]
@@ -395,8 +459,11 @@ def check_summary(c, text, terms, months):
         c.figure("summary: ARM's interest", m[2], last.arm)
     m = one(r"  Total paid +(\S+) +(\S+)", "the total paid")
     if m:
-        c.figure("summary: fixed loan's total", m[1], total(loan, last.fix))
-        c.figure("summary: ARM's total", m[2], total(loan, last.arm))
+        # Totals are the sums of the figures shown beside them.
+        c.equal("summary: fixed loan's total", m[1],
+                shown_total(fixed(loan, 2), fixed(last.fix, 2)))
+        c.equal("summary: ARM's total", m[2],
+                shown_total(fixed(loan, 2), fixed(last.arm, 2)))
     for heading in ("A fixed-rate loan and an adjustable-rate loan (ARM) "
                     "compared", "Terms", "Monthly payments"):
         one(re.escape(heading), heading)
@@ -435,7 +502,10 @@ def check_summary(c, text, terms, months):
                     [be.j, be.year, be.month_of_year])
             c.figure("summary: ARM's interest at break-even", m[4], be.arm)
             c.figure("summary: fixed interest at break-even", m[5], be.fix)
+    # The difference is that of the totals shown.
     d = difference(last.arm, last.fix)
+    if not (is_special(last.arm) or is_special(last.fix)):
+        d = Fraction(fixed(last.arm, 2)) - Fraction(fixed(last.fix, 2))
     sentence = closing[closing.find("Over the whole term"):]
     if is_special(d) and math.isnan(d):
         c.equal("summary: difference", sentence,

@@ -406,10 +406,11 @@ TEST(CommandLine, CsvRecordsAreTheScreenPages) {
     std::vector<strings> records = read_csv(file);
     std::vector<page_month> screen = screen_months(c.answers(), c.months);
     ASSERT_EQ(records.size(), screen.size() + 1);
-    EXPECT_EQ(records[0],
-              (strings{"month", "year", "month_of_year", "arm_rate_percent",
-                       "arm_payment", "fixed_payment", "arm_interest_to_date",
-                       "fixed_interest_to_date"}));
+    EXPECT_EQ(
+        records[0],
+        (strings{"month", "year", "month_of_year", "arm_rate_percent",
+                 "arm_payment", "fixed_payment", "arm_interest_to_date",
+                 "fixed_interest_to_date", "arm_balance", "fixed_balance"}));
     for (size_t m = 0; m < screen.size(); ++m) {
       const page_month& p = screen[m];
       strings expected = {std::to_string(m + 1),
@@ -420,8 +421,15 @@ TEST(CommandLine, CsvRecordsAreTheScreenPages) {
                           p.fixed_payment,
                           p.arm,
                           p.fix};
-      ASSERT_EQ(records[m + 1], expected) << "month " << m + 1;
+      // The balances owed, which the pages do not show, follow; the
+      // figures test holds them to an exact calculation.
+      ASSERT_EQ(records[m + 1].size(), 10u) << "month " << m + 1;
+      strings shown(records[m + 1].begin(), records[m + 1].begin() + 8);
+      ASSERT_EQ(shown, expected) << "month " << m + 1;
     }
+    // Nothing is owed after the last month.
+    EXPECT_EQ(records.back()[8], "0.00");
+    EXPECT_EQ(records.back()[9], "0.00");
   }
 }
 
@@ -431,7 +439,7 @@ TEST(CommandLine, CsvToStandardOutputInAnyLocale) {
   program_run plain = run_with(with(example_options, {"--csv"}));
   ASSERT_EQ(plain.status, 0);
   EXPECT_EQ(lines_of(plain.out).at(1),
-            "1,1,1,4.5000,456.02,598.77,337.50,525.00\r");
+            "1,1,1,4.5000,456.02,598.77,337.50,525.00,89881.48,89926.23\r");
   program_options german;
   german.env = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
   program_run dashed = run_with(with(example_options, {"-C-"}), german);
@@ -544,12 +552,18 @@ TEST(CommandLine, OutputsThatCannotBeWritten) {
   chmod(dir.path.c_str(), 0755);
   // As root no permission stops a write, so the program then runs as the
   // unprivileged user nobody: a copy of it, which nobody may run wherever
-  // the build tree stands.
+  // the build tree stands, allowed to read and search any directory (but
+  // to write none) for what else it loads from there, as a build for
+  // another kind of machine loads its libraries.
   program_options options;
   temp_dir bin;
   if (geteuid() == 0) {
-    options.wrapper = {"setpriv", "--reuid=nobody", "--regid=nogroup",
-                       "--clear-groups"};
+    options.wrapper = {"setpriv",
+                       "--reuid=nobody",
+                       "--regid=nogroup",
+                       "--clear-groups",
+                       "--inh-caps=+dac_read_search",
+                       "--ambient-caps=+dac_read_search"};
     options.program = bin.file("loancompare");
     std::filesystem::copy_file(built_program(), options.program);
     chmod(bin.path.c_str(), 0755);

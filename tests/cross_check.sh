@@ -10,10 +10,12 @@
 #
 # TRIPLET is one of aarch64-linux-gnu, arm-linux-gnueabihf, i686-linux-gnu,
 # s390x-linux-gnu and powerpc64le-linux-gnu (all five by default). What is
-# missing is installed first by .ci/provision-cross, which needs root; a
-# second run installs nothing. This machine's build is the one in
-# NATIVE_BUILD (default: build), configured and built here if needed; each
-# target's goes to build-TRIPLET.
+# missing is provided first by .ci/provision-cross: qemu-user and the cross
+# compilers as packages (which needs root), each target's libraries
+# unpacked into build-cross/TRIPLET/sysroot; a second run installs and
+# downloads nothing. This machine's build is the one in NATIVE_BUILD
+# (default: build), configured and built here if needed; each target's goes
+# to build-TRIPLET, against that target's sysroot.
 #
 # Two builds are compared by the digests of their sessions
 # (differential_sessions --digests 1, a line per session); where they
@@ -27,6 +29,8 @@ all_targets=(aarch64-linux-gnu arm-linux-gnueabihf i686-linux-gnu
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=("${all_targets[@]}")
 native_build=${NATIVE_BUILD:-build}
+# Where .ci/provision-cross puts the targets' sysroots.
+cross_dir=$(realpath -m "${LOANCOMPARE_CROSS_DIR:-build-cross}")
 jobs=${JOBS:-$(nproc)}
 
 for t in "${targets[@]}"; do
@@ -150,9 +154,19 @@ summary+=("sessions in the MPFR form: $(since "$start")")
 for t in "${targets[@]}"; do
   echo "=== $t"
   start=$(now)
+  sysroot=$cross_dir/$t/sysroot
   toolchain=(--toolchain "cmake/toolchains/$t.cmake")
-  [ -f "build-$t/CMakeCache.txt" ] && toolchain=()
-  if ! { cmake -S . -B "build-$t" "${toolchain[@]}" >/dev/null &&
+  # A build directory configured against other libraries than the
+  # target's sysroot (as before there were sysroots) is made anew.
+  if [ -f "build-$t/CMakeCache.txt" ]; then
+    if grep -qxF "LOANCOMPARE_SYSROOT:PATH=$sysroot" "build-$t/CMakeCache.txt"; then
+      toolchain=()
+    else
+      rm -rf "build-$t"
+    fi
+  fi
+  if ! { cmake -S . -B "build-$t" "${toolchain[@]}" -DLOANCOMPARE_SYSROOT="$sysroot" \
+      >/dev/null &&
       cmake --build "build-$t" -j"$jobs" >/dev/null; }; then
     echo "$t: the build failed"
     failed+=("$t build")

@@ -28,8 +28,11 @@ namespace L = chart_layout;
 
 // ----- Reports and their parts -----
 
+// The notes of a pass as the command line takes them, the horizon's
+// months the usual ones.
 summary_notes notes_of(const std::vector<month_figures>& months) {
   summary_notes notes;
+  notes.horizon = horizon_months(static_cast<int>(months.size()), {});
   for (const month_figures& f : months) {
     note_month(notes, f);
   }
@@ -82,7 +85,7 @@ std::string one_line(const std::string& text) {
   return out;
 }
 
-// The text of the element with id `id`, tags left out.
+// The text of the element with id `id`, each tag a blank.
 std::string text_of_id(const std::string& html, const std::string& id) {
   size_t at = html.find("id=\"" + id + "\"");
   if (at == std::string::npos) {
@@ -100,6 +103,8 @@ std::string text_of_id(const std::string& html, const std::string& id) {
     in_tag = c == '<' ? true : c == '>' ? false : in_tag;
     if (!in_tag && c != '>') {
       text += c;
+    } else if (c == '<') {
+      text += ' ';
     }
   }
   for (auto [ref, c] : {std::pair{"&#39;", "'"}, std::pair{"&quot;", "\""},
@@ -198,8 +203,8 @@ TEST(HtmlReport, IsOneSelfContainedDocumentInTheAnswersOrder) {
   }
   EXPECT_TRUE(std::is_sorted(at.begin(), at.end()));
   // Every table has a caption, every header cell a scope.
-  EXPECT_EQ(count_of(html, "<table>"), 3u);
-  EXPECT_EQ(count_of(html, "<caption>"), 3u);
+  EXPECT_EQ(count_of(html, "<table>") + count_of(html, "<table id="), 4u);
+  EXPECT_EQ(count_of(html, "<caption>"), 4u);
   EXPECT_EQ(count_of(html, "<th>"), 0u);
   EXPECT_EQ(count_of(html, "<th "),
             count_of(html, "<th scope=") + count_of(html, "<th colspan="));
@@ -209,7 +214,7 @@ TEST(HtmlReport, IsOneSelfContainedDocumentInTheAnswersOrder) {
   EXPECT_LT(html.find("<svg "), html.find("<title>", html.find("<svg ")));
   EXPECT_LT(html.find("</title>", html.find("<svg ")), html.find("<desc>"));
   // A year to a row group, under the one header.
-  EXPECT_EQ(count_of(html, "<thead>"), 3u);
+  EXPECT_EQ(count_of(html, "<thead>"), 4u);
   EXPECT_EQ(count_of(html, "<tbody id=\"year-"), 30u);
   EXPECT_LT(html.size(), 200000u);
 }
@@ -222,6 +227,8 @@ TEST(HtmlReport, MarksTheBreakEvenRowOnly) {
     int marked;  // 0 for none
   } cases[] = {
       {"example", example_terms(), 75},
+      // With up-front costs the break-even is by cost to date.
+      {"5/6 ARM with costs", five_six_arm(), 88},
       // The ARM dearer from the first month on: no break-even to mark.
       {"dearer at once",
        [] {
@@ -308,6 +315,15 @@ strings summary_figures(const std::string& summary, const std::string& label) {
   return words;
 }
 
+// `text` one-lined, without blanks at either end.
+std::string trimmed(const std::string& text) {
+  std::string t = one_line(text);
+  size_t from = t.find_first_not_of(' ');
+  return from == std::string::npos
+             ? ""
+             : t.substr(from, t.find_last_not_of(' ') - from + 1);
+}
+
 TEST(HtmlReport, HasTheFiguresOfTheSummaryAndTheCsvTable) {
   for (int months : {360, 32767}) {
     temp_dir dir;
@@ -319,38 +335,37 @@ TEST(HtmlReport, HasTheFiguresOfTheSummaryAndTheCsvTable) {
     ASSERT_EQ(records.size(), rows.size());
     for (size_t k = 0; k < rows.size(); ++k) {
       ASSERT_EQ(rows[k].size(), 8u) << k;
-      ASSERT_EQ(records[k].size(), 8u) << k;
-      strings from_csv = {records[k][0], records[k][3], records[k][4],
-                          records[k][5], records[k][6], records[k][7]};
-      strings from_html(rows[k].begin(), rows[k].begin() + 6);
-      ASSERT_EQ(from_html, from_csv) << "month " << k + 1;
+      ASSERT_EQ(records[k].size(), 10u) << k;
+      // The month, the ARM's rate and payment, the fixed payment, both
+      // interests to date and both balances owed.
+      strings from_csv = {records[k][0]};
+      from_csv.insert(from_csv.end(), records[k].begin() + 3, records[k].end());
+      ASSERT_EQ(rows[k], from_csv) << "month " << k + 1;
     }
-    // The answer says what the summary says, in the same figures.
-    std::string answer = one_line(text_of_id(out.html, "answer"));
-    strings interest = summary_figures(out.summary, "Total interest");
-    ASSERT_EQ(interest.size(), 2u);
-    EXPECT_NE(answer.find(interest[0] + " for the fixed-rate loan and " +
-                          interest[1] + " for the ARM"),
-              std::string::npos)
-        << answer;
+    // The answer says what the summary says, in its words and figures.
+    std::string said = one_line(out.summary);
+    for (const char* id : {"to-the-end", "break-even-answer"}) {
+      std::string sentence = trimmed(text_of_id(out.html, id));
+      EXPECT_GT(sentence.size(), 40u) << id;
+      EXPECT_NE(said.find(sentence), std::string::npos)
+          << id << ": " << sentence;
+    }
+    std::string answer = trimmed(text_of_id(out.html, "answer"));
     strings highest = summary_figures(out.summary, "ARM's highest payment");
     ASSERT_EQ(highest.size(), 4u);
     EXPECT_NE(answer.find("as high as " + highest[0] +
                           " at 9.5000 % from month " + highest[3] + " "),
               std::string::npos)
         << answer;
-    std::string said = one_line(out.summary);
-    size_t b = said.find("Break-even: in ");
-    ASSERT_NE(b, std::string::npos);
-    std::string sentence = said.substr(b, said.find(".\n", b) - b);
-    sentence = sentence.substr(0, sentence.find(". Over"));
-    EXPECT_NE(answer.find(sentence), std::string::npos) << sentence << "\n"
-                                                        << answer;
-    std::string more = said.substr(said.find("the ARM costs ") + 14);
-    EXPECT_NE(answer.find("costs less: " + more.substr(0, more.find(' ')) +
-                          " less in interest"),
-              std::string::npos)
-        << answer;
+    std::string totals = trimmed(text_of_id(out.html, "totals"));
+    for (const char* label : {"Total interest", "Total paid"}) {
+      strings figures = summary_figures(out.summary, label);
+      ASSERT_EQ(figures.size(), 2u) << label;
+      EXPECT_NE(
+          totals.find(std::string(label) + " " + figures[0] + " " + figures[1]),
+          std::string::npos)
+          << label << ": " << totals;
+    }
   }
 }
 
@@ -472,6 +487,42 @@ void check_printout(const std::string& name, const pdf_document& doc,
   EXPECT_EQ(seen, every);
 }
 
+// The words on the line of page `p` to the right of the last `label`
+// there, a row's heading, in order and a blank apart; empty when `label`
+// is not there.
+std::string beside(const pdf_page& p, const std::string& label) {
+  std::istringstream in(label);
+  strings parts;
+  for (std::string w; in >> w;) {
+    parts.push_back(w);
+  }
+  for (size_t k = p.words.size() - std::min(p.words.size(), parts.size()) + 1;
+       k-- > 0;) {
+    bool here = true;
+    for (size_t i = 0; i < parts.size() && here; ++i) {
+      here = p.words[k + i].text == parts[i];
+    }
+    if (!here) {
+      continue;
+    }
+    const pdf_page::word& end = p.words[k + parts.size() - 1];
+    std::vector<const pdf_page::word*> right;
+    for (const pdf_page::word& w : p.words) {
+      if (std::fabs(w.y_min - end.y_min) < 2 && w.x_min > end.x_max) {
+        right.push_back(&w);
+      }
+    }
+    std::sort(right.begin(), right.end(),
+              [](auto a, auto b) { return a->x_min < b->x_min; });
+    std::string line;
+    for (const pdf_page::word* w : right) {
+      line += (line.empty() ? "" : " ") + w->text;
+    }
+    return line;
+  }
+  return "";
+}
+
 const print_case example_prints[] = {
     {"A4", paper::a4, 10, 595.0, 842.0},
     {"Letter", paper::letter, 10, 612.0, 792.0},
@@ -493,10 +544,13 @@ TEST(HtmlReportInABrowser, PrintsTheExampleWholeOnA4AndLetter) {
          {"Break-even: in month 75 (year 7, month 3) the ARM's interest to "
           "date, 38057.80, first exceeds the fixed loan's, 37991.92.",
           "as high as 735.43 at 9.5000 % from month 61 (year 6)",
-          "39018.21 less in interest, 125558.01 for the fixed-rate loan and "
-          "164576.22 for the ARM"}) {
+          "Over the whole term the ARM costs 39018.21 more in interest than "
+          "the fixed loan."}) {
       EXPECT_NE(first.find(said), std::string::npos) << said << "\n" << first;
     }
+    // The totals' table, a row at a time.
+    EXPECT_EQ(beside(doc.page[0], "Total interest"), "125558.01 164576.22");
+    EXPECT_EQ(beside(doc.page[0], "Total paid"), "215558.01 254576.22");
   }
 }
 
@@ -513,19 +567,28 @@ TEST(HtmlReportInABrowser, PrintsAFiveSixArmWholeOnA4AndLetter) {
     pdf_document doc = printed(dir, dir.file("arm.html"), c.size);
     check_printout(std::string("5/6 ARM on ") + c.name, doc, c, 360);
     ASSERT_FALSE(doc.page.empty());
-    // Figures worked out with an independent model of the schedule: the
-    // highest payment, and the whole term's interest (577054.49 and
-    // 382633.47) with the costs (1500 and 3000).
+    // Figures worked out with an independent model of the schedule
+    // (command_line_arm_terms_test.py): the break-even by cost to date,
+    // the highest payment, and the whole term's interest (382633.47 and
+    // 577054.49) with the costs (3000 and 1500).
     std::string first = one_line(doc.page[0].text);
     for (const char* said :
-         {"as high as 2605.20 at 10.5000 % from month 79 (year 7)",
-          "192921.02 less in interest and up-front costs, 385633.47 for the "
-          "fixed-rate loan and 578554.49 for the ARM",
-          "5.5000 % for the first 60 months (5 years), then adjusted every 6 "
-          "months by at most 2 points the first time and 1 point after that, "
-          "never above 10.5000 %"}) {
+         {"Break-even: in month 88 (year 8, month 4) the ARM's cost to date "
+          "(interest and up-front costs), 139834.51, first exceeds the fixed "
+          "loan's, 139393.01.",
+          "as high as 2605.20 at 10.5000 % from month 79 (year 7)",
+          "Over the whole term the ARM costs 192921.02 more, with the "
+          "up-front costs, than the fixed loan.",
+
+          "5.5000 % for 60 months (5 years), then adjusted every 6 months: at "
+          "most 2 points the first time and 1 point after that, never above "
+          "10.5000 %."}) {
       EXPECT_NE(first.find(said), std::string::npos) << said << "\n" << first;
     }
+    EXPECT_EQ(beside(doc.page[0], "Total interest"), "382633.47 577054.49");
+    EXPECT_EQ(beside(doc.page[0], "Up-front costs"), "3000.00 1500.00");
+    EXPECT_EQ(beside(doc.page[0], "Interest and costs"), "385633.47 578554.49");
+    EXPECT_EQ(beside(doc.page[0], "Total paid"), "685633.47 878554.49");
   }
 }
 

@@ -71,13 +71,21 @@ struct stat stat_of(const std::string& path, bool follow = true) {
 }
 
 // Runs as the unprivileged user nobody, from a copy of the program that
-// nobody may run, when the tests run as root.
+// nobody may run, when the tests run as root; allowed to read and search
+// any directory (but to write none) for what else the program loads from
+// the build tree, as a build for another kind of machine loads its
+// libraries.
+const strings nobody_wrapper = {"setpriv",
+                                "--reuid=nobody",
+                                "--regid=nogroup",
+                                "--clear-groups",
+                                "--inh-caps=+dac_read_search",
+                                "--ambient-caps=+dac_read_search"};
 struct as_nobody {
   temp_dir bin;
   program_options options;
   as_nobody() {
-    options.wrapper = {"setpriv", "--reuid=nobody", "--regid=nogroup",
-                       "--clear-groups"};
+    options.wrapper = nobody_wrapper;
     options.program = bin.file("loancompare");
     std::filesystem::copy_file(built_program(), options.program);
     chmod(bin.path.c_str(), 0755);
@@ -218,7 +226,10 @@ TEST(OutputFile, AnExistingFileKeepsWhatCpKeeps) {
         run_with(with(example_options, {"--csv=" + target[0]}), options);
     std::string cp = "cp '" + source + "' '" + target[1] + "' 2>&1";
     if (c.who == ordinary) {
-      cp = "setpriv --reuid=nobody --regid=nogroup --clear-groups " + cp;
+      for (auto word = nobody_wrapper.rbegin(); word != nobody_wrapper.rend();
+           ++word) {
+        cp = *word + " " + cp;
+      }
     }
     int cp_status;
     std::string cp_said = output_of(cp, &cp_status);
@@ -274,6 +285,13 @@ TEST(OutputFile, OneFileNamedTwiceIsAUsageError) {
       {{"-S", "--csv"}, "--summary and --csv both write to standard output"},
       {{"-S", "--printout=-"},
        "--summary and --printout both write to standard output"},
+      // Named in the order the outputs are written, whatever the order
+      // given: the chart before the JSON, the printout last.
+      {{"--json", "--chart=-"},
+       "--chart and --json both write to standard output"},
+      {{"-P-", "-Jj", "-Gj"}, "--chart 'j' and --json 'j' name the same file"},
+      {{"-P" + x, "-J" + x},
+       "--json '" + x + "' and --printout '" + x + "' name the same file"},
   };
   std::set<std::string> before = names_in(dir.path);
   for (const auto& c : cases) {

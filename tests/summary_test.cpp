@@ -28,6 +28,9 @@ month_figures month(int j, double arm_i, double month_arm, double arm,
   f.month = fixed;
   f.total_I_arm = arm;
   f.total_I_fix = fix;
+  // Without up-front costs, the cost to date is the interest to date.
+  f.cost_arm = arm;
+  f.cost_fix = fix;
   return f;
 }
 
@@ -176,9 +179,14 @@ TEST(Summary, TheLastSentenceSaysWhichLoanCostsMore) {
        "fixed loan.\n"},
       {85.25, 85.25,
        "Over the whole term both loans cost 85.25 in interest.\n"},
-      // A difference below a cent is still a difference.
-      {85.001, 85,
-       "Over the whole term the ARM costs 0.00 more in interest than the\n"
+      // Totals that show alike are alike, whatever lies below the cent.
+      {85.001, 85, "Over the whole term both loans cost 85.00 in interest.\n"},
+      {85.004, 84.996,
+       "Over the whole term both loans cost 85.00 in interest.\n"},
+      // The difference is that of the totals shown, 53730.52 less 42887.55,
+      // where the doubles' difference would show 10842.96.
+      {42887.5549, 53730.5151,
+       "Over the whole term the ARM costs 10842.97 less in interest than the\n"
        "fixed loan.\n"},
       {std::numeric_limits<double>::infinity(), 85,
        "Over the whole term the ARM costs inf more in interest than the\n"
@@ -201,8 +209,7 @@ TEST(Summary, TheLastSentenceSaysWhichLoanCostsMore) {
 }
 
 // Labels longer than their column keep a blank before the figure; the
-// total paid is the amount and the interest added with a 64-bit
-// significand and then rounded to a double.
+// total paid is the amount and the interest as shown, added exactly.
 TEST(Summary, WideLabelsAndTotalsPaid) {
   loan_terms t = short_terms();
   t.loan = 9007199254740992;  // 2^53
@@ -221,9 +228,9 @@ TEST(Summary, WideLabelsAndTotalsPaid) {
                       "(2730 years 7 months)\n"),
             std::string::npos)
       << text;
-  // 2^53 + 1 + 2^-11 is 2^53 + 1 with a 64-bit significand, which ties
-  // down to 2^53; added as doubles it would round up to 2^53 + 2.
-  EXPECT_NE(text.find("\n  Total paid                  9007199254740992.00 "
+  // 2^53 and the shown 1.00 make 2^53 + 1, which no double holds: in
+  // doubles the sum would be 2^53 or 2^53 + 2.
+  EXPECT_NE(text.find("\n  Total paid                  9007199254740993.00 "
                       "9007199254740994.00\n"),
             std::string::npos)
       << text;

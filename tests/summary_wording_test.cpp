@@ -54,7 +54,7 @@ TEST(SummaryWording, AnArmDearerFromMonthOneIsNeverTheCheaperLoan) {
     for (std::string f; std::getline(in, f, ',');) {
       fields.push_back(f);
     }
-    ASSERT_EQ(fields.size(), 8u);
+    ASSERT_EQ(fields.size(), 10u);
     EXPECT_GT(std::stod(fields[6]), std::stod(fields[7])) << lines[m];
   }
 }

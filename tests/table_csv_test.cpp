@@ -21,7 +21,8 @@ const std::string largest =
     "9881250404026184124858368";
 
 month_figures month(int16_t j, int16_t year, int16_t of_year, double arm_i,
-                    double month_arm, double fixed, double arm, double fix) {
+                    double month_arm, double fixed, double arm, double fix,
+                    double owed_arm = 0.0, double owed_fix = 0.0) {
   month_figures f;
   f.j = j;
   f.year = year;
@@ -31,6 +32,8 @@ month_figures month(int16_t j, int16_t year, int16_t of_year, double arm_i,
   f.month = fixed;
   f.total_I_arm = arm;
   f.total_I_fix = fix;
+  f.balance_arm = owed_arm;
+  f.balance_fix = owed_fix;
   return f;
 }
 
@@ -39,7 +42,8 @@ TEST(TableCsv, HeaderNamesEveryColumn) {
   csv_header(out);
   EXPECT_EQ(out,
             "month,year,month_of_year,arm_rate_percent,arm_payment,fixed_"
-            "payment,arm_interest_to_date,fixed_interest_to_date\r\n");
+            "payment,arm_interest_to_date,fixed_interest_to_date,arm_balance,"
+            "fixed_balance\r\n");
 }
 
 TEST(TableCsv, RecordsHoldEachFigureInItsColumn) {
@@ -50,20 +54,21 @@ TEST(TableCsv, RecordsHoldEachFigureInItsColumn) {
   } cases[] = {
       // Every field different, so that no two can trade places unseen.
       {"a month of the seventh year",
-       month(75, 7, 3, 0.075, 620.8049, 598.765, 38057.7951, 37991.9249),
-       "75,7,3,7.5000,620.80,598.76,38057.80,37991.92\r\n"},
+       month(75, 7, 3, 0.075, 620.8049, 598.765, 38057.7951, 37991.9249,
+             80947.4251, 80581.0049),
+       "75,7,3,7.5000,620.80,598.76,38057.80,37991.92,80947.43,80581.00\r\n"},
       {"decimals rounded from their binary values",
-       month(1, 1, 1, 0.045, 2.675, 1.005, 0.125, -0.005),
-       "1,1,1,4.5000,2.67,1.00,0.12,-0.01\r\n"},
+       month(1, 1, 1, 0.045, 2.675, 1.005, 0.125, -0.005, 0.375, 1.125),
+       "1,1,1,4.5000,2.67,1.00,0.12,-0.01,0.38,1.12\r\n"},
       {"the longest term's last month",
        month(32767, 2731, 7, 0.0, 0.0, 0.0, 0.0, 0.0),
-       "32767,2731,7,0.0000,0.00,0.00,0.00,0.00\r\n"},
+       "32767,2731,7,0.0000,0.00,0.00,0.00,0.00,0.00,0.00\r\n"},
       {"negative rates and figures",
-       month(13, 2, 1, -0.123456789, -1.5, -2.25, -3.125, -1e-9),
-       "13,2,1,-12.3457,-1.50,-2.25,-3.12,-0.00\r\n"},
+       month(13, 2, 1, -0.123456789, -1.5, -2.25, -3.125, -1e-9, -7.5, -0.25),
+       "13,2,1,-12.3457,-1.50,-2.25,-3.12,-0.00,-7.50,-0.25\r\n"},
       {"infinities as printf writes them",
-       month(2, 1, 2, inf, inf, -inf, inf, 5.0),
-       "2,1,2,inf,inf,-inf,inf,5.00\r\n"},
+       month(2, 1, 2, inf, inf, -inf, inf, 5.0, -inf, inf),
+       "2,1,2,inf,inf,-inf,inf,5.00,-inf,inf\r\n"},
   };
   for (const auto& c : cases) {
     std::string out;
@@ -76,11 +81,12 @@ TEST(TableCsv, RecordsHoldEachFigureInItsColumn) {
 TEST(TableCsv, TheWidestRecordIsWhole) {
   const double most = std::numeric_limits<double>::max();
   std::string out;
-  csv_row(out, month(1, 1, 1, most / 100, most, most, most, -most));
+  csv_row(out,
+          month(1, 1, 1, most / 100, most, most, most, -most, most, -most));
   // most / 100 * 100 is the largest double again, to its last digit.
   std::string expected = "1,1,1," + largest + ".0000," + largest + ".00," +
                          largest + ".00," + largest + ".00,-" + largest +
-                         ".00\r\n";
+                         ".00," + largest + ".00,-" + largest + ".00\r\n";
   EXPECT_EQ(out, expected);
 }
 
@@ -91,8 +97,8 @@ TEST(TableCsv, RecordsFollowOneAnother) {
   csv_row(out, month(1, 1, 1, 0.045, 456.02, 598.77, 337.5, 525.0));
   csv_row(out, month(2, 1, 2, 0.045, 456.02, 598.77, 674.56, 1049.57));
   EXPECT_EQ(out.substr(out.find("\r\n") + 2),
-            "1,1,1,4.5000,456.02,598.77,337.50,525.00\r\n"
-            "2,1,2,4.5000,456.02,598.77,674.56,1049.57\r\n");
+            "1,1,1,4.5000,456.02,598.77,337.50,525.00,0.00,0.00\r\n"
+            "2,1,2,4.5000,456.02,598.77,674.56,1049.57,0.00,0.00\r\n");
 }
 
 }  // namespace

@@ -23,6 +23,20 @@ char temp_name[256];
 volatile pid_t job_reader = -1;
 bool installed = false;
 
+// Gives `sig` its default action back, lets it through and raises it, so
+// that the program ends as that signal ends it. Async-signal-safe.
+void raise_by_default(int sig) {
+  struct sigaction dfl = {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(sig, &dfl, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(sig);
+}
+
 // Only async-signal-safe calls: unlinkat, kill, waitpid, sigaction,
 // sigprocmask and raise.
 extern "C" void on_ending_signal(int sig) {
@@ -40,15 +54,7 @@ extern "C" void on_ending_signal(int sig) {
     }
     job_reader = -1;
   }
-  struct sigaction dfl = {};
-  dfl.sa_handler = SIG_DFL;
-  sigemptyset(&dfl.sa_mask);
-  sigaction(sig, &dfl, nullptr);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, sig);
-  sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  raise(sig);
+  raise_by_default(sig);
   errno = saved;
 }
 
@@ -110,15 +116,7 @@ void note_job_reader(pid_t pid) {
 
 void end_by_signal(int sig) {
   std::fflush(nullptr);
-  struct sigaction dfl = {};
-  dfl.sa_handler = SIG_DFL;
-  sigemptyset(&dfl.sa_mask);
-  sigaction(sig, &dfl, nullptr);
-  sigset_t only;
-  sigemptyset(&only);
-  sigaddset(&only, sig);
-  sigprocmask(SIG_UNBLOCK, &only, nullptr);
-  raise(sig);
+  raise_by_default(sig);
   // A signal whose default is to be ignored, or one raised while blocked
   // elsewhere, leaves the program here.
   _exit(128 + sig);

@@ -4,13 +4,12 @@
 #include "reports/html_report.h"
 
 #include <charconv>
-#include <cmath>
 #include <cstring>
-#include <optional>
 
-#include "comparison/extended.h"
 #include "reports/chart.h"
 #include "reports/figure_text.h"
+#include "reports/shown_figures.h"
+#include "reports/summary_sentences.h"
 
 namespace {
 
@@ -27,61 +26,6 @@ std::string whole(int n) {
   report_text t;
   add_whole(t, n);
   return t.c_str();
-}
-
-// The amount `x` as shown, to the cent, in whole cents; none when it is
-// too large for them or not a number.
-std::optional<long long> shown_cents(double x) {
-  if (!(std::fabs(x) < 1e15)) {
-    return std::nullopt;
-  }
-  std::string text = figure(x);
-  bool negative = text[0] == '-';
-  long long cents = 0;
-  for (char c : text) {
-    if (c >= '0' && c <= '9') {
-      cents = cents * 10 + (c - '0');
-    }
-  }
-  return negative ? -cents : cents;
-}
-
-// How `a` and `b` compare as shown, to the cent: the sign of a - b and
-// the size of the difference of the shown figures ("12.34"). Figures too
-// large for cents are subtracted as numbers.
-struct shown_gap {
-  int sign = 0;
-  std::string size;
-};
-shown_gap compare_shown(double a, double b) {
-  std::optional<long long> ca = shown_cents(a);
-  std::optional<long long> cb = shown_cents(b);
-  shown_gap g;
-  if (ca && cb) {
-    long long d = *ca - *cb;
-    g.sign = d > 0 ? 1 : d < 0 ? -1 : 0;
-    long long size = d < 0 ? -d : d;
-    std::string cents = std::to_string(size % 100);
-    g.size =
-        std::to_string(size / 100) + (cents.size() < 2 ? ".0" : ".") + cents;
-    return g;
-  }
-  double d = to_double(extended(a) - b);
-  g.sign = d > 0 ? 1 : d < 0 ? -1 : 0;
-  g.size = figure(std::fabs(d));
-  return g;
-}
-
-// "1 point", "2.5 points": a step in percentage points, in words.
-std::string points(double step) {
-  std::string p = short_percent_text(step);
-  return p + (p == "1" ? " point" : " points");
-}
-
-// "month 75 (year 7, month 3)".
-std::string month_in_term(const month_figures& f) {
-  return "month " + whole(f.j) + " (year " + whole(f.year) + ", month " +
-         whole(f.month_of_year) + ")";
 }
 
 // ----- Pieces of the document -----
@@ -111,33 +55,6 @@ std::string terms_line(const loan_terms& terms) {
          short_percent_text(terms.maximum) + "%";
 }
 
-// The ARM's rule in a person's words: "4.5000 % for the first 12 months,
-// then adjusted every 12 months by at most 1 point, never above 9.5000 %".
-std::string arm_in_words(const loan_terms& terms) {
-  std::string start = percent_text(terms.arm_i_r);
-  if (terms.maximum < terms.arm_i_r) {
-    return start + " for the whole term: its cap, " +
-           percent_text(terms.maximum) +
-           ", lies below that, so the rate never changes";
-  }
-  int initial = terms.initial_months < 1 ? 1 : terms.initial_months;
-  int every = terms.interval < 1 ? 1 : terms.interval;
-  if (initial >= terms.length) {
-    return start +
-           " for the whole term, which ends before the first "
-           "adjustment";
-  }
-  double first = terms.first_jump.value_or(terms.jump);
-  std::string rises = first == terms.jump
-                          ? "by at most " + points(terms.jump)
-                          : "by at most " + points(first) +
-                                " the first time and " + points(terms.jump) +
-                                " after that";
-  return start + " for the first " + term_text(initial) +
-         ", then adjusted every " + term_text(every) + " " + rises +
-         ", never above " + percent_text(terms.maximum);
-}
-
 void add_terms(page& p, const loan_terms& terms) {
   p.raw("<section id=\"terms\">\n<h2>The terms</h2>\n<dl>\n");
   auto entry = [&](const char* name, const std::string& value) {
@@ -148,8 +65,11 @@ void add_terms(page& p, const loan_terms& terms) {
   entry("Amount borrowed", figure(terms.loan));
   entry("Term", term_text(terms.length));
   entry("Fixed-rate loan", percent_text(terms.fix_i) + " for the whole term");
-  entry("Adjustable-rate loan (ARM)", arm_in_words(terms));
-  if (terms.fix_costs != 0 || terms.arm_costs != 0) {
+  std::string cap_note = cap_below_start_text(terms);
+  entry("Adjustable-rate loan (ARM)",
+        arm_schedule_words(terms) + "." +
+            (cap_note.empty() ? "" : " " + cap_note));
+  if (with_costs(terms)) {
     entry("Up-front costs (points and fees)",
           "fixed loan " + figure(terms.fix_costs) + ", ARM " +
               figure(terms.arm_costs));
@@ -164,46 +84,52 @@ bool break_even_named(const summary_notes& notes) {
          !(notes.break_even.j == 1 && notes.dearer_every_month);
 }
 
+// The summary's running text as one line: its line breaks are blanks.
+std::string as_one_line(std::string text) {
+  while (!text.empty() && text.back() == '\n') {
+    text.pop_back();
+  }
+  for (char& c : text) {
+    c = c == '\n' ? ' ' : c;
+  }
+  return text;
+}
+
+// A row of a table of the two loans: its heading and a cell each.
+void add_loans_row(page& p, const char* heading, const std::string& fixed,
+                   const std::string& arm) {
+  p.raw("<tr><th scope=\"row\">");
+  p.text(heading);
+  p.raw("</th><td>");
+  p.text(fixed);
+  p.raw("</td><td>");
+  p.text(arm);
+  p.raw("</td></tr>\n");
+}
+
 void add_answer(page& p, const loan_terms& terms, const summary_notes& notes) {
-  const month_figures& last = notes.last;
-  bool costs = terms.fix_costs != 0 || terms.arm_costs != 0;
-  const char* what = costs ? " in interest and up-front costs" : " in interest";
   p.raw("<section id=\"answer\">\n<h2>The answer</h2>\n<p id=\"to-the-end\">");
-  shown_gap gap = compare_shown(last.cost_arm, last.cost_fix);
-  std::string totals = figure(last.cost_fix) + " for the fixed-rate loan and " +
-                       figure(last.cost_arm) + " for the ARM";
-  if (gap.sign > 0) {
-    p.text("Kept to the end of the term, the fixed-rate loan costs less: " +
-           gap.size + " less" + what + ", " + totals + ".");
-  } else if (gap.sign < 0) {
-    p.text("Kept to the end of the term, the ARM costs less: " + gap.size +
-           " less" + what + ", " + totals + ".");
-  } else {
-    p.text("Kept to the end of the term, both loans cost the same" +
-           std::string(what) + ": " + totals + ".");
-  }
+  p.text(as_one_line(whole_term_text(terms, notes)));
   p.raw("</p>\n<p id=\"break-even-answer\">");
-  if (break_even_named(notes)) {
-    const month_figures& b = notes.break_even;
-    p.text("Break-even: in " + month_in_term(b) +
-           " the ARM's interest to date, " + figure(b.total_I_arm) +
-           ", first exceeds the fixed loan's, " + figure(b.total_I_fix) + ".");
-  } else if (notes.has_break_even) {
-    p.text(
-        "Break-even: none. The ARM's interest to date is above the fixed "
-        "loan's from month 1 on: the ARM is never the cheaper loan.");
-  } else {
-    p.text(
-        "Break-even: none. The ARM's interest to date stays at or below the "
-        "fixed loan's for the whole term.");
-  }
+  p.text(as_one_line(break_even_text(terms, notes)));
   p.raw("</p>\n<p id=\"highest\">");
-  const month_figures& h = notes.highest;
-  p.text("The ARM's payment can go as high as " + figure(h.month_arm) + " at " +
-         percent_text(h.arm_i) + " from month " + whole(h.j) + " (year " +
-         whole(h.year) + "); the fixed payment is " +
-         figure(notes.first.month) + " throughout.");
-  p.raw("</p>\n</section>\n");
+  p.text(highest_payment_text(notes) + " The fixed payment is " +
+         shown_money(notes.first.month) + " throughout.");
+  p.raw(
+      "</p>\n<table id=\"totals\">\n<caption>Over the whole term</caption>\n"
+      "<thead><tr><td></td><th scope=\"col\">Fixed loan</th>"
+      "<th scope=\"col\">ARM</th></tr></thead>\n<tbody>\n");
+  const month_figures& last = notes.last;
+  term_totals totals = totals_of(terms, notes);
+  add_loans_row(p, "Total interest", shown_money(last.total_I_fix),
+                shown_money(last.total_I_arm));
+  if (with_costs(terms)) {
+    add_loans_row(p, "Up-front costs", shown_money(terms.fix_costs),
+                  shown_money(terms.arm_costs));
+    add_loans_row(p, "Interest and costs", totals.all_fix, totals.all_arm);
+  }
+  add_loans_row(p, "Total paid", totals.paid_fix, totals.paid_arm);
+  p.raw("</tbody>\n</table>\n</section>\n");
 }
 
 // The schedule: a row for each payment the ARM has, from the month it
@@ -237,52 +163,41 @@ void add_schedule(page& p, const loan_terms& terms,
   p.raw("</tbody>\n</table>\n</section>\n");
 }
 
-// The months after which the loans are compared as if sold or
-// refinanced: the ends of years 1, 2, 3, 5, 7, 10, 15, 20, 25 and 30
-// within the term, and the last month.
-std::vector<int> horizon_months(int length) {
-  std::vector<int> at;
-  for (int years : {1, 2, 3, 5, 7, 10, 15, 20, 25, 30}) {
-    if (years * 12 < length) {
-      at.push_back(years * 12);
-    }
-  }
-  if (length >= 1) {
-    at.push_back(length);
-  }
-  return at;
-}
-
-void add_horizon(page& p, const std::vector<month_figures>& months) {
+// The horizon table: for each month the summary keeps, what each loan has
+// cost a borrower who sells or refinances then, what is still owed, and
+// which has cost less.
+void add_horizon(page& p, const loan_terms& terms, const summary_notes& notes) {
   p.raw(
       "<section id=\"horizon\">\n<h2>If you sell or refinance</h2>\n"
-      "<table>\n<caption>What each loan has cost by the end of a month "
-      "(interest to date and up-front costs), and the balance then owed"
-      "</caption>\n<thead><tr><th scope=\"col\">After</th>"
-      "<th scope=\"col\">Fixed loan: cost to date</th>"
-      "<th scope=\"col\">Fixed loan: balance owed</th>"
-      "<th scope=\"col\">ARM: cost to date</th>"
-      "<th scope=\"col\">ARM: balance owed</th>"
+      "<table>\n<caption>");
+  p.text(with_costs(terms)
+             ? "Sold or refinanced after a month: what each loan has cost by "
+               "then (interest and up-front costs), what is still owed, and "
+               "which has cost less"
+             : "Sold or refinanced after a month: what each loan has cost by "
+               "then (the interest paid), what is still owed, and which has "
+               "cost less");
+  p.raw(
+      "</caption>\n<thead><tr><th scope=\"col\">After month</th>"
+      "<th scope=\"col\">In years</th>"
+      "<th scope=\"col\">Fixed loan: cost</th>"
+      "<th scope=\"col\">Fixed loan: owed</th>"
+      "<th scope=\"col\">ARM: cost</th>"
+      "<th scope=\"col\">ARM: owed</th>"
       "<th scope=\"col\">Cheaper</th></tr></thead>\n<tbody>\n");
-  for (int m : horizon_months(static_cast<int>(months.size()))) {
-    const month_figures& f = months[static_cast<size_t>(m - 1)];
+  for (const month_figures& f : notes.horizon_rows) {
     p.raw("<tr><th scope=\"row\">");
-    p.text(term_text(m));
-    p.raw("</th>");
+    p.text(whole(f.j));
+    p.raw("</th><td class=\"words\">");
+    p.text(years_short(f.j));
+    p.raw("</td>");
     for (double v : {f.cost_fix, f.balance_fix, f.cost_arm, f.balance_arm}) {
       p.raw("<td>");
-      p.text(figure(v));
+      p.text(shown_money(v));
       p.raw("</td>");
     }
-    shown_gap gap = compare_shown(f.cost_arm, f.cost_fix);
-    p.raw("<td class=\"verdict\">");
-    if (gap.sign > 0) {
-      p.text("fixed loan, by " + gap.size);
-    } else if (gap.sign < 0) {
-      p.text("ARM, by " + gap.size);
-    } else {
-      p.text("neither");
-    }
+    p.raw("<td class=\"words\">");
+    p.text(cheaper_by(f));
     p.raw("</td></tr>\n");
   }
   p.raw("</tbody>\n</table>\n</section>\n");
@@ -426,7 +341,7 @@ void add_style(page& p, const loan_terms& terms) {
       "text-align: right; overflow-wrap: anywhere; }\n"
       "thead th { border-bottom: 2px solid #888888; vertical-align: bottom; "
       "}\n"
-      "td.verdict { text-align: left; }\n"
+      "td.words { text-align: left; }\n"
       "tr.year th { text-align: left; background: #eeeeee; }\n"
       "#months table { width: 100%; }\n"
       "#break-even { background: #ffe066; font-weight: bold; "
@@ -533,7 +448,7 @@ std::string html_report(const loan_terms& terms, const summary_notes& notes,
   if (!months.empty()) {
     add_answer(p, terms, notes);
     add_schedule(p, terms, notes);
-    add_horizon(p, months);
+    add_horizon(p, terms, notes);
   }
   add_chart(p, terms, months);
   add_months(p, notes, months);

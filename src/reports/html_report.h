@@ -22,18 +22,20 @@ void html_escaped(std::string& out, std::string_view text);
 std::string css_string(std::string_view text);
 
 // The report of one pass over `terms`: `notes` as note_month() gathered
-// them and `months`, months 1 to n of that pass in order. One UTF-8 HTML5
-// document with no script and nothing outside it: its style sheet inline,
-// the chart (chart_svg()) inline. In this order: the title and the terms
-// in words; the answer (the loan that costs less kept to the end, the
-// break-even month, the ARM's highest payment); the payment schedule;
-// the loans as if sold or refinanced after 1, 2, 3, 5, 7, 10, 15, 20, 25
-// and 30 years and after the last month; the chart; and the month-by-month
-// table, a year to a row group under one header, the break-even row marked
-// (id "break-even"). Every figure is written as the summary and the CSV
-// write it, the same in every locale. Printed, the header repeats on every
-// page, a year stays on one page, the chart is not split, and each page
-// carries the terms and its number.
+// them, the horizon's months among them, and `months`, months 1 to n of
+// that pass in order. One UTF-8 HTML5 document with no script and nothing
+// outside it: its style sheet inline, the chart (chart_svg()) inline. In
+// this order: the title and the terms in words; the answer, in the
+// summary's sentences (which loan costs less kept to the end, the
+// break-even, the ARM's highest payment) and the whole term's totals; the
+// payment schedule, the ARM's payment from month 1 and from every rise the
+// summary lists; the summary's horizon table; the chart; and the
+// month-by-month table, a year to a row group under one header, the
+// break-even row marked (id "break-even") unless the summary says there is
+// none. Every figure is the one the summary, the CSV and the JSON write,
+// the same in every locale. Printed, the header repeats on every page, a
+// year stays on one page, the chart is not split, and each page carries
+// the terms and its number.
 std::string html_report(const loan_terms& terms, const summary_notes& notes,
                         const std::vector<month_figures>& months);
 

@@ -6,7 +6,8 @@
 void csv_header(std::string& out) {
   out +=
       "month,year,month_of_year,arm_rate_percent,arm_payment,fixed_payment,"
-      "arm_interest_to_date,fixed_interest_to_date\r\n";
+      "arm_interest_to_date,fixed_interest_to_date,arm_balance,fixed_"
+      "balance\r\n";
 }
 
 void csv_row(std::string& out, const month_figures& f) {
@@ -27,6 +28,10 @@ void csv_row(std::string& out, const month_figures& f) {
   add_fixed(t, f.total_I_arm, 2);
   add_text(t, ",");
   add_fixed(t, f.total_I_fix, 2);
+  add_text(t, ",");
+  add_fixed(t, f.balance_arm, 2);
+  add_text(t, ",");
+  add_fixed(t, f.balance_fix, 2);
   add_text(t, "\r\n");
   out += t.view();
 }

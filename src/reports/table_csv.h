@@ -11,9 +11,9 @@ void csv_header(std::string& out);
 
 // Appends the record of month `f`: the month of the term, its year and its
 // month within the year, the ARM rate in percent (4 decimals), the ARM and
-// fixed payments and both interests to date (2 decimals), as the screen
-// writes them. Records end in CR LF, and the decimal point is "." in every
-// locale.
+// fixed payments, both interests to date and the balances the ARM and the
+// fixed loan leave owed (2 decimals), as the screen writes them. Records end in
+// CR LF, and the decimal point is "." in every locale.
 void csv_row(std::string& out, const month_figures& f);
 
 #endif  // LOANCOMPARE_REPORTS_TABLE_CSV_H_

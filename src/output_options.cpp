@@ -1,0 +1,63 @@
+// The outputs' rows.
+#include "output_options.h"
+
+#include "outputs/chart_output.h"
+#include "outputs/csv_output.h"
+#include "outputs/html_output.h"
+#include "outputs/json_output.h"
+#include "outputs/printout_output.h"
+#include "outputs/summary_output.h"
+
+namespace {
+
+// The printout shows one ARM rate a year, so an ARM that may adjust in a
+// month that does not begin a year cannot be shown in it.
+const char* one_rate_a_year(const loan_terms& t) {
+  for (int m = t.initial_months + 1; m <= t.length; m += t.interval) {
+    if ((m - 1) % 12 != 0) {
+      return "--printout shows one ARM rate a year, but this ARM adjusts in "
+             "months that do not begin a year; use --csv or --json instead";
+    }
+  }
+  return nullptr;
+}
+
+// clang-format off
+const output_option rows[] = {
+    {"summary", 'S', file_argument::none, default_place::standard_output,
+     true,
+     "the payments and every rise, the totals and the\n"
+     "break-even month, as text",
+     1, nullptr, {summary_begin, summary_month, summary_end}},
+    {"csv", 'C', file_argument::optional, default_place::standard_output,
+     false,
+     "the month-by-month table as CSV",
+     2, nullptr, {csv_begin, csv_month, csv_end}},
+    {"json", 'J', file_argument::optional, default_place::standard_output,
+     false,
+     "the terms, payments, summary and months as JSON",
+     4, nullptr, {json_output_begin, json_output_month, json_output_end}},
+    {"chart", 'G', file_argument::required, default_place::standard_output,
+     false,
+     "the interest paid so far under each loan, as an\n"
+     "SVG chart",
+     3, nullptr, {chart_begin, chart_month, chart_end}},
+    {"html", 'H', file_argument::required, default_place::standard_output,
+     false,
+     "the whole comparison as one HTML page to open in a\n"
+     "browser, print and pass on",
+     5, nullptr, {html_output_begin, html_output_month, html_output_end}},
+    {"printout", 'P', file_argument::optional, default_place::print_spooler,
+     false,
+     "the printed comparison; without FILE, sent to the\n"
+     "print spooler with lp",
+     6, one_rate_a_year,
+     {printout_output_begin, printout_output_month, printout_output_end}},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const output_option> output_options() {
+  return rows;
+}

@@ -1,0 +1,18 @@
+// The CSV table, written as the months come.
+#include "outputs/csv_output.h"
+
+#include <utility>
+
+#include "reports/table_csv.h"
+
+void csv_begin(const loan_terms&, const std::vector<int>&, output_work& work) {
+  csv_header(work.text);
+}
+
+void csv_month(const loan_terms&, const month_figures& f, output_work& work) {
+  csv_row(work.text, f);
+}
+
+std::string csv_end(const loan_terms&, output_work& work) {
+  return std::move(work.text);
+}

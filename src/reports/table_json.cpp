@@ -1,0 +1,177 @@
+// The JSON document: the terms, the payments, the summary and the months.
+#include "reports/table_json.h"
+
+#include <cmath>
+
+#include "comparison/arm_schedule.h"
+#include "reports/figure_text.h"
+#include "reports/shown_figures.h"
+
+namespace {
+
+// A figure shown with `decimals` decimals, or null.
+void add_number(report_text& t, double x, int decimals) {
+  if (std::isfinite(x)) {
+    add_fixed(t, x, decimals);
+  } else {
+    add_text(t, "null");
+  }
+}
+
+std::string number(double x, int decimals) {
+  report_text t;
+  add_number(t, x, decimals);
+  return t.c_str();
+}
+
+std::string money(double x) {
+  return number(x, 2);
+}
+
+std::string percent(double rate) {
+  return number(rate * 100, 4);
+}
+
+std::string whole(int n) {
+  report_text t;
+  add_whole(t, n);
+  return t.c_str();
+}
+
+// A shown sum ("123.45", "inf", "-nan") as a JSON number, or null.
+std::string shown_number(const std::string& shown) {
+  return shown.find('n') == std::string::npos ? shown : "null";
+}
+
+// `"name": value`, and the comma before it unless it is the first.
+std::string member(const char* name, const std::string& value,
+                   bool first = false) {
+  return std::string(first ? "" : ",") + "\"" + name + "\":" + value;
+}
+
+std::string loans(const std::string& fixed, const std::string& arm) {
+  return "{" + member("fixed", fixed, true) + member("arm", arm) + "}";
+}
+
+std::string terms_object(const loan_terms& terms, const summary_notes& notes) {
+  arm_schedule s = arm_schedule_of(terms);
+  std::string horizon;
+  for (int m : notes.horizon) {
+    horizon += (horizon.empty() ? "" : ",") + whole(m);
+  }
+  return "{" + member("amount", money(terms.loan), true) +
+         member("fixed_rate_percent", percent(terms.fix_i)) +
+         member("arm_rate_percent", percent(terms.arm_i_r)) +
+         member("initial_months", whole(s.initial_months)) +
+         member("adjust_every", whole(s.interval)) +
+         member("first_step_percent", percent(s.first_jump)) +
+         member("step_percent", percent(s.jump)) +
+         member("cap_percent", percent(terms.maximum)) +
+         member("months", whole(terms.length)) +
+         member("fixed_costs", money(terms.fix_costs)) +
+         member("arm_costs", money(terms.arm_costs)) +
+         member("horizon", "[" + horizon + "]") + "}";
+}
+
+std::string payment_object(const month_figures& f) {
+  return "{" + member("month", whole(f.j), true) +
+         member("rate_percent", percent(f.arm_i)) +
+         member("payment", money(f.month_arm)) + "}";
+}
+
+// Which loan has cost less by month `f`, from the shown costs to date.
+std::string cheaper(const month_figures& f) {
+  if (!std::isfinite(f.cost_fix) || !std::isfinite(f.cost_arm)) {
+    return "null";
+  }
+  int c = compare_shown(f.cost_fix, f.cost_arm);
+  return c == 0 ? "\"neither\"" : c > 0 ? "\"arm\"" : "\"fixed\"";
+}
+
+std::string horizon_object(const month_figures& f) {
+  std::string by = shown_difference(f.cost_fix, f.cost_arm);
+  return "{" + member("month", whole(f.j), true) +
+         member("fixed_cost_to_date", money(f.cost_fix)) +
+         member("fixed_balance", money(f.balance_fix)) +
+         member("arm_cost_to_date", money(f.cost_arm)) +
+         member("arm_balance", money(f.balance_arm)) +
+         member("cheaper", cheaper(f)) +
+         member("by", shown_number(shown_size(by))) + "}";
+}
+
+std::string summary_object(const loan_terms& terms,
+                           const summary_notes& notes) {
+  const month_figures& last = notes.last;
+  const month_figures& h = notes.highest;
+  std::string fix_cost = shown_sum(last.total_I_fix, terms.fix_costs);
+  std::string arm_cost = shown_sum(last.total_I_arm, terms.arm_costs);
+  std::string rows;
+  for (const month_figures& f : notes.horizon_rows) {
+    rows += (rows.empty() ? "" : ",") + horizon_object(f);
+  }
+  return "{" + member("highest_payment", money(h.month_arm), true) +
+         member("highest_payment_month", whole(h.j)) +
+         member("highest_rate_percent", percent(h.arm_i)) +
+         member("fixed_payment", money(notes.first.month)) +
+         member("total_interest",
+                loans(money(last.total_I_fix), money(last.total_I_arm))) +
+         member("costs",
+                loans(money(terms.fix_costs), money(terms.arm_costs))) +
+         member("total_cost",
+                loans(shown_number(fix_cost), shown_number(arm_cost))) +
+         member("total_paid", loans(shown_number(shown_sum_of(
+                                        shown_money(terms.loan), fix_cost)),
+                                    shown_number(shown_sum_of(
+                                        shown_money(terms.loan), arm_cost)))) +
+         member("break_even_month",
+                notes.has_break_even ? whole(notes.break_even.j) : "null") +
+         member("arm_dearer_every_month",
+                notes.has_break_even && notes.dearer_every_month ? "true"
+                                                                 : "false") +
+         member("horizon", "[" + rows + "]") + "}";
+}
+
+}  // namespace
+
+void json_month(std::string& out, const month_figures& f) {
+  report_text t;
+  add_text(t, out.empty() ? "{\"month\":" : ",\n{\"month\":");
+  add_whole(t, f.j);
+  add_text(t, ",\"year\":");
+  add_whole(t, f.year);
+  add_text(t, ",\"month_of_year\":");
+  add_whole(t, f.month_of_year);
+  add_text(t, ",\"arm_rate_percent\":");
+  add_number(t, f.arm_i * 100, 4);
+  add_text(t, ",\"arm_payment\":");
+  add_number(t, f.month_arm, 2);
+  add_text(t, ",\"fixed_payment\":");
+  add_number(t, f.month, 2);
+  add_text(t, ",\"arm_interest_to_date\":");
+  add_number(t, f.total_I_arm, 2);
+  add_text(t, ",\"fixed_interest_to_date\":");
+  add_number(t, f.total_I_fix, 2);
+  add_text(t, ",\"arm_balance\":");
+  add_number(t, f.balance_arm, 2);
+  add_text(t, ",\"fixed_balance\":");
+  add_number(t, f.balance_fix, 2);
+  add_text(t, "}");
+  out += t.view();
+}
+
+std::string json_document(const loan_terms& terms, const summary_notes& notes,
+                          const std::string& months) {
+  std::string payments = payment_object(notes.first);
+  for (const month_figures& r : notes.rises) {
+    payments += ",\n" + payment_object(r);
+  }
+  std::string out = "{" + member("terms", terms_object(terms, notes), true) +
+                    ",\n" + member("payments", "[\n" + payments + "]", true) +
+                    ",\n" +
+                    member("summary", summary_object(terms, notes), true) +
+                    ",\n\"months\":[\n";
+  out.reserve(out.size() + months.size() + 4);
+  out += months;
+  out += "]}\n";
+  return out;
+}

@@ -1,0 +1,233 @@
+// The terms' rows, and the readers that check each value's range.
+#include "term_options.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "console/keyboard.h"
+
+namespace {
+
+// The number `text` is, read as the dialogue reads an answer: a sign,
+// digits with at most one point, an exponent. False unless all of `text`
+// is one finite number.
+bool read_number(const char* text, double& value, std::string& problem) {
+  double v = 0;
+  keyboard kb;
+  keyboard_on_memory(kb, text, std::strlen(text));
+  char rest;
+  bool number = text[0] != '\0' &&
+                std::strchr(" \t\n\v\f\r", text[0]) == nullptr &&
+                scan_double(kb, &v) && !scan_char(kb, &rest);
+  if (!number) {
+    problem = "is not a number";
+    return false;
+  }
+  if (!std::isfinite(v)) {
+    problem = "is not a finite number";
+    return false;
+  }
+  // A zero of either sign is 0: "-0" is no negative rate.
+  value = v == 0 ? 0.0 : v;
+  return true;
+}
+
+// `x` in the fewest digits that read back as `x`: 0.07, 0.045.
+std::string shortest(double x) {
+  char text[64];
+  std::to_chars_result r = std::to_chars(text, text + sizeof text, x);
+  return std::string(text, r.ptr);
+}
+
+// The amount borrowed: a finite number above 0.
+bool read_amount(const char* text, command_request& req, std::string& problem) {
+  if (!read_number(text, req.terms.loan, problem)) {
+    return false;
+  }
+  if (!(req.terms.loan > 0)) {
+    problem = "must be above 0";
+    return false;
+  }
+  return true;
+}
+
+// Checks a rate, a step or a cap: a fraction from 0 up to, not including, 1.
+bool check_rate(const char* text, double value, std::string& problem) {
+  if (value < 0) {
+    problem = "must be at least 0";
+    return false;
+  }
+  if (value >= 1) {
+    // A rate of 1 or more is a percentage typed as a whole number.
+    std::string example =
+        value < 100 ? "write " + shortest(value / 100) + " for " + text + " %"
+                    : "write .07 for 7 %";
+    problem = "must be below 1: rates are fractions, " + example;
+    return false;
+  }
+  return true;
+}
+
+// A rate, a step or a cap into `field`.
+template <double loan_terms::*field>
+bool read_rate(const char* text, command_request& req, std::string& problem) {
+  double& value = req.terms.*field;
+  return read_number(text, value, problem) && check_rate(text, value, problem);
+}
+
+// The largest rise at the first adjustment: a rate.
+bool read_first_step(const char* text, command_request& req,
+                     std::string& problem) {
+  double step = 0;
+  if (!read_number(text, step, problem) || !check_rate(text, step, problem)) {
+    return false;
+  }
+  req.terms.first_jump = step;
+  return true;
+}
+
+// Up-front costs into `field`: a finite number, at least 0.
+template <double loan_terms::*field>
+bool read_cost(const char* text, command_request& req, std::string& problem) {
+  double& value = req.terms.*field;
+  if (!read_number(text, value, problem)) {
+    return false;
+  }
+  if (value < 0) {
+    problem = "must be at least 0";
+    return false;
+  }
+  return true;
+}
+
+// A whole number of months from 1 to 32767.
+bool read_month_count(const char* text, int16_t& months, std::string& problem) {
+  const char* p = text[0] == '+' ? text + 1 : text;
+  long value = 0;
+  bool digits = *p != '\0';
+  for (; *p != '\0' && digits; ++p) {
+    digits = *p >= '0' && *p <= '9';
+    value = value > 32767 ? value : value * 10 + (*p - '0');
+  }
+  if (!digits || value < 1 || value > 32767) {
+    problem = "is not a whole number of months from 1 to 32767";
+    return false;
+  }
+  months = static_cast<int16_t>(value);
+  return true;
+}
+
+// The term.
+bool read_months(const char* text, command_request& req, std::string& problem) {
+  return read_month_count(text, req.terms.length, problem);
+}
+
+// Months of the ARM's schedule into `field`: a whole number from 1 to the
+// term, whose end schedule_within_term() checks.
+template <int16_t loan_terms::*field>
+bool read_schedule(const char* text, command_request& req,
+                   std::string& problem) {
+  if (!read_month_count(text, req.terms.*field, problem)) {
+    problem = "is not a whole number of months from 1 to the term";
+    return false;
+  }
+  return true;
+}
+
+template <int16_t loan_terms::*field>
+bool schedule_within_term(const command_request& req, std::string& value) {
+  if (req.terms.*field > req.terms.length) {
+    value = std::to_string(req.terms.*field);
+    return false;
+  }
+  return true;
+}
+
+// The horizon: months "12,60,84", each a whole number from 1 to 32767,
+// added to the request's list.
+bool read_horizon(const char* text, command_request& req,
+                  std::string& problem) {
+  std::string all = text;
+  size_t at = 0;
+  for (;;) {
+    size_t end = all.find(',', at);
+    std::string one =
+        all.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    int16_t m = 0;
+    if (!read_month_count(one.c_str(), m, problem)) {
+      problem =
+          "is not a list of whole numbers of months, each from 1 to "
+          "the term";
+      return false;
+    }
+    req.horizon.push_back(m);
+    if (end == std::string::npos) {
+      return true;
+    }
+    at = end + 1;
+  }
+}
+
+bool horizon_within_term(const command_request& req, std::string& value) {
+  for (int m : req.horizon) {
+    if (m > req.terms.length) {
+      value = std::to_string(m);
+      return false;
+    }
+  }
+  return true;
+}
+
+// clang-format off
+const term_option rows[] = {
+    {"amount", 'a', "AMOUNT",
+     "the amount borrowed, above 0 (90000)",
+     true, read_amount, nullptr},
+    {"fixed-rate", 'f', "RATE",
+     "the fixed-rate loan's rate (.07)",
+     true, read_rate<&loan_terms::fix_i>, nullptr},
+    {"arm-rate", 'r', "RATE",
+     "the rate the ARM starts at (.045)",
+     true, read_rate<&loan_terms::arm_i_r>, nullptr},
+    {"step", 's', "STEP",
+     "the largest rise of the ARM rate a year (.01)",
+     true, read_rate<&loan_terms::jump>, nullptr},
+    {"cap", 'c', "CAP",
+     "the highest rate the ARM may reach (.095)",
+     true, read_rate<&loan_terms::maximum>, nullptr},
+    {"months", 'm', "MONTHS",
+     "the term of both loans, 1 to 32767 months (360)",
+     true, read_months, nullptr},
+    {"initial-months", 0, "N",
+     "months at the starting rate before the first\n"
+     "adjustment, 1 to the term (12)",
+     false, read_schedule<&loan_terms::initial_months>,
+     schedule_within_term<&loan_terms::initial_months>},
+    {"adjust-every", 0, "N",
+     "months between later adjustments, 1 to the term (12)",
+     false, read_schedule<&loan_terms::interval>,
+     schedule_within_term<&loan_terms::interval>},
+    {"first-step", 0, "STEP",
+     "the largest rise at the first adjustment (--step)",
+     false, read_first_step, nullptr},
+    {"fixed-costs", 0, "AMOUNT",
+     "points and fees paid at the start for the fixed\n"
+     "loan, at least 0 (0)",
+     false, read_cost<&loan_terms::fix_costs>, nullptr},
+    {"arm-costs", 0, "AMOUNT",
+     "the same for the ARM (0)",
+     false, read_cost<&loan_terms::arm_costs>, nullptr},
+    {"horizon", 0, "MONTHS[,MONTHS...]",
+     "months after which to compare the loans\n"
+     "as if sold or refinanced, each 1 to the term",
+     false, read_horizon, horizon_within_term},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const term_option> term_options() {
+  return rows;
+}
