@@ -179,12 +179,13 @@ void add_horizon(page& p, const loan_terms& terms, const summary_notes& notes) {
                "cost less");
   p.raw(
       "</caption>\n<thead><tr><th scope=\"col\">After month</th>"
-      "<th scope=\"col\">In years</th>"
+      "<th scope=\"col\" class=\"words\">In years</th>"
       "<th scope=\"col\">Fixed loan: cost</th>"
       "<th scope=\"col\">Fixed loan: owed</th>"
       "<th scope=\"col\">ARM: cost</th>"
       "<th scope=\"col\">ARM: owed</th>"
-      "<th scope=\"col\">Cheaper</th></tr></thead>\n<tbody>\n");
+      "<th scope=\"col\" class=\"words\">Cheaper</th></tr></thead>\n"
+      "<tbody>\n");
   for (const month_figures& f : notes.horizon_rows) {
     p.raw("<tr><th scope=\"row\">");
     p.text(whole(f.j));
@@ -341,7 +342,7 @@ void add_style(page& p, const loan_terms& terms) {
       "text-align: right; overflow-wrap: anywhere; }\n"
       "thead th { border-bottom: 2px solid #888888; vertical-align: bottom; "
       "}\n"
-      "td.words { text-align: left; }\n"
+      "th.words, td.words { text-align: left; }\n"
       "tr.year th { text-align: left; background: #eeeeee; }\n"
       "#months table { width: 100%; }\n"
       "#break-even { background: #ffe066; font-weight: bold; "
