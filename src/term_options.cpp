@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "console/keyboard.h"
@@ -34,11 +35,28 @@ bool read_number(const char* text, double& value, std::string& problem) {
   return true;
 }
 
-// `x` in the fewest digits that read back as `x`: 0.07, 0.045.
-std::string shortest(double x) {
+// The fraction that the percentage `x` (1 <= x < 100) stands for: the
+// fewest digits that read back as `x`, the point moved two places to the
+// left, so that 1.1 gives 0.011 and 99.99 gives 0.9999 (the double nearest
+// 1.1 divided by 100 would be written 0.011000000000000001).
+std::string hundredth(double x) {
   char text[64];
-  std::to_chars_result r = std::to_chars(text, text + sizeof text, x);
-  return std::string(text, r.ptr);
+  std::to_chars_result r =
+      std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
+  std::string_view written(text, static_cast<size_t>(r.ptr - text));
+  size_t e = written.find('e');
+  int exponent = 0;
+  std::from_chars(written.data() + e + (written[e + 1] == '+' ? 2 : 1), r.ptr,
+                  exponent);
+  std::string digits;
+  for (char c : written.substr(0, e)) {
+    if (c != '.') {
+      digits += c;
+    }
+  }
+  // x / 100 is 0.d1d2... times 10 to the power exponent - 1, which is 0 or
+  // -1 for x from 1 up to 100.
+  return "0." + std::string(static_cast<size_t>(1 - exponent), '0') + digits;
 }
 
 // The amount borrowed: a finite number above 0.
@@ -62,7 +80,7 @@ bool check_rate(const char* text, double value, std::string& problem) {
   if (value >= 1) {
     // A rate of 1 or more is a percentage typed as a whole number.
     std::string example =
-        value < 100 ? "write " + shortest(value / 100) + " for " + text + " %"
+        value < 100 ? "write " + hundredth(value) + " for " + text + " %"
                     : "write .07 for 7 %";
     problem = "must be below 1: rates are fractions, " + example;
     return false;

@@ -35,6 +35,38 @@ TEST(ChartAxis, TheSmallestRoundStepThatFits) {
   }
 }
 
+// The rate band's axis keeps every rate off its ends, so that no rate
+// line lies on the band's frame, except a rate of 0 when none is below 0.
+TEST(ChartAxis, TheSmallestRoundStepStrictlyAround) {
+  const struct {
+    const char* name;
+    double lo, hi;
+    bool floor_at_zero;
+    int m, e;
+    long long first, last;
+  } cases[] = {
+      // 4 to 10 would put 4 % on the foot; 2 to 10 in steps of 2 does not.
+      {"a fixed rate on a tick below", 4, 9.5, true, 2, 0, 1, 5},
+      // 4.5 to 7 in steps of 1 would end on 7.
+      {"a fixed rate on a tick above", 4.5, 7, true, 1, 0, 4, 8},
+      {"both inside already", 4.5, 9.5, true, 2, 0, 2, 5},
+      // 0.3 / 0.1 is within rounding of 3: 0.3 % is on a tick, and the
+      // axis goes on to 0.4 %.
+      {"rates from zero, held at zero", 0, 0.3, true, 1, -1, 0, 4},
+      // From -0.1 % it would take 5 intervals of 0.1.
+      {"rates from zero, below it when allowed", 0, 0.3, false, 2, -1, -1, 2},
+      {"rates below zero", -1, 1, true, 1, 0, -2, 2},
+      {"one rate", 6, 6, true, 1, 0, 5, 7},
+  };
+  for (const auto& c : cases) {
+    axis a = enclosing_axis(c.lo, c.hi, 4, c.floor_at_zero);
+    EXPECT_EQ(a.m, c.m) << c.name;
+    EXPECT_EQ(a.e, c.e) << c.name;
+    EXPECT_EQ(a.first, c.first) << c.name;
+    EXPECT_EQ(a.last, c.last) << c.name;
+  }
+}
+
 // An axis of step m * 10^e with ticks 0 to `last`.
 axis ticks(int m, int e, long long last) {
   axis a;

@@ -364,6 +364,35 @@ void check_round_axis(const read_axis& a, double lo, double hi, int most,
   EXPECT_GT(n, most) << what << ": a step of " << s << " would do";
 }
 
+// Checks the rate band's ticks: evenly spaced by a round step, from a
+// multiple of it strictly below `lo` (or from 0 when `lo` is 0, as no
+// rate is below 0) to one strictly above `hi`, in at most 4 intervals, and
+// no smaller round step doing so: no rate line lies on the band's frame
+// but one of 0.
+void check_rate_axis(const read_axis& a, double lo, double hi) {
+  ASSERT_GE(a.ticks.size(), 2u);
+  double step = a.step();
+  EXPECT_TRUE(round_step(step)) << "step " << step;
+  for (size_t i = 1; i < a.ticks.size(); ++i) {
+    EXPECT_NEAR(a.ticks[i] - a.ticks[i - 1], step, 1e-9 * step);
+  }
+  if (lo >= 0) {
+    EXPECT_GE(a.lo(), 0);
+  }
+  EXPECT_TRUE(a.lo() < lo - 1e-9 * step || (lo == 0 && a.lo() == 0))
+      << "lowest tick " << a.lo() << ", lowest rate " << lo;
+  EXPECT_GT(a.hi(), hi + 1e-9 * step);
+  EXPECT_LE(static_cast<int>(a.ticks.size()) - 1, 4);
+  EXPECT_NEAR(a.lo() / step, std::round(a.lo() / step), 1e-6);
+  double s = smaller_step(step);
+  double first = std::ceil(lo / s - 1e-9) - 1;
+  if (lo >= 0) {
+    first = std::max(first, 0.0);
+  }
+  double n = std::floor(hi / s + 1e-9) + 1 - first;
+  EXPECT_GT(n, 4) << "a step of " << s << " would do";
+}
+
 // Where the layout puts the end of month `j` of `n` across.
 double x_of(int j, int n) {
   return L::plot_left + (L::plot_right - L::plot_left) * j / n;
@@ -436,7 +465,8 @@ std::vector<chart_case> chart_cases() {
        {"4%", "6%", "8%", "10%"}},
       // Capped at its start of 4.5 %, the ARM pays less interest than the
       // fixed loan at 7 % in every month; the fixed loan's 125558.01 sets
-      // the top tick.
+      // the top tick. The fixed rate's line would lie on the band's top at
+      // 7 %, so the band goes on to 8 %.
       {"never dearer",
        terms_of(90000, .07, .045, .01, .045, 360),
        0,
@@ -446,8 +476,10 @@ std::vector<chart_case> chart_cases() {
        {"$0", "$20,000", "$40,000", "$60,000", "$80,000", "$100,000",
         "$120,000", "$140,000"},
        thirty_years,
-       {"4%", "5%", "6%", "7%"}},
-      // Month 1 at 8 % is 600.00 of interest against 525.00 at 7 %.
+       {"4%", "5%", "6%", "7%", "8%"}},
+      // Month 1 at 8 % is 600.00 of interest against 525.00 at 7 %. From
+      // 7 % to 9.5 % the band would start on the fixed rate; it takes in
+      // 6 % to 10 % instead.
       {"dearer from month 1",
        terms_of(90000, .07, .08, .01, .095, 360),
        1,
@@ -456,9 +488,9 @@ std::vector<chart_case> chart_cases() {
        "Break-even: month 1 (year 1, month 1)",
        {},
        thirty_years,
-       {"7%", "8%", "9%", "10%"}},
+       {"6%", "7%", "8%", "9%", "10%"}},
       // The same first month as the whole term: 600.00 against 525.00,
-      // a twelfth of a year.
+      // on an axis of months; both rates, 7 % and 8 %, inside the band.
       {"one month",
        terms_of(90000, .07, .08, .01, .095, 1),
        1,
@@ -466,10 +498,11 @@ std::vector<chart_case> chart_cases() {
        "1 point a year to a cap of 9.5%.",
        "Break-even: month 1 (year 1, month 1)",
        {"$0", "$100", "$200", "$300", "$400", "$500", "$600"},
-       {"0", "0.01", "0.02", "0.03", "0.04", "0.05", "0.06", "0.07", "0.08"},
-       {"7.0%", "7.5%", "8.0%"}},
+       {"0", "1"},
+       {"6.5%", "7.0%", "7.5%", "8.0%", "8.5%"}},
       // No interest at all: both curves lie on $0, and a dollar's axis is
-      // the least there is.
+      // the least there is; the rates lie on the foot of a band from 0 %,
+      // never below it.
       {"zero rates",
        terms_of(90000, 0, 0, 0, 0, 360),
        0,
@@ -479,7 +512,7 @@ std::vector<chart_case> chart_cases() {
        {"$0", "$0.10", "$0.20", "$0.30", "$0.40", "$0.50", "$0.60", "$0.70",
         "$0.80", "$0.90", "$1.00"},
        thirty_years,
-       {"-0.5%", "0%", "0.5%"}},
+       {"0%", "0.5%", "1.0%"}},
       // Over 2730 years the loan repays almost nothing for centuries, so
       // each month's interest is the amount times the month's rate: after
       // six years the ARM has paid 42 % of it (4.5 + 5.5 + ... + 9.5),
@@ -548,6 +581,17 @@ TEST(Chart, BreakEvenIsTheFirstMonthTheArmCostsMore) {
   }
 }
 
+// The break-even is the first month whose ARM figure, as shown to the
+// cent, is above the fixed loan's as shown: at 5.000001 % against 5 % the
+// ARM's interest is above from month 1 by a hair, but both show 375.00
+// then; they first differ in month 12, 4469.85 against 4469.84.
+TEST(Chart, BreakEvenComparesTheFiguresAsShown) {
+  loan_terms terms = terms_of(90000, .05, .05000001, .01, .06, 360);
+  std::vector<month_figures> months = walk(terms);
+  EXPECT_GT(months[0].total_I_arm, months[0].total_I_fix);
+  EXPECT_EQ(break_even_month(months), 12);
+}
+
 // Every chart parses and renders; its title states the terms, its axes
 // are round and take in the figures, both curves are where the figures
 // put them in their colours, and the break-even is marked and labelled at
@@ -595,13 +639,23 @@ TEST(Chart, RenderedChartsShowTheFiguresWhereTheyBelong) {
       check_round_axis(dollars, low, high, 10, "dollars");
     }
     if (rate_high - rate_low >= 0.01) {
-      check_round_axis(rates, rate_low, rate_high, 4, "rates");
+      check_rate_axis(rates, rate_low, rate_high);
     }
+    if (rate_low >= 0) {
+      EXPECT_GE(rates.lo(), 0) << "a percent axis below 0";
+    }
+    // Across, years; for two years or less, whole months.
+    double across = n <= 24 ? n : n / 12.0;
+    EXPECT_EQ(c.text_of("year-caption"),
+              n <= 24 ? "Months of the term" : "Years of the term");
     ASSERT_GE(years.ticks.size(), 2u);
     EXPECT_EQ(years.lo(), 0);
     EXPECT_TRUE(round_step(years.step()));
-    EXPECT_LE(years.hi(), n / 12.0);
-    EXPECT_GT(years.hi() + years.step(), n / 12.0);
+    if (n <= 24) {
+      EXPECT_GE(years.step(), 1);
+    }
+    EXPECT_LE(years.hi(), across);
+    EXPECT_GT(years.hi() + years.step(), across);
     // Each dollar label stands at its tick's height, left of the panel.
     for (double v : dollars.ticks) {
       double y = y_of(v, dollars, L::plot_bottom, L::plot_top);
@@ -611,7 +665,7 @@ TEST(Chart, RenderedChartsShowTheFiguresWhereTheyBelong) {
 
     // Each year's label stands under its tick, each rate's at its height.
     for (double v : years.ticks) {
-      double x = L::plot_left + (L::plot_right - L::plot_left) * v / (n / 12.0);
+      double x = L::plot_left + (L::plot_right - L::plot_left) * v / across;
       EXPECT_GT(png.ink(x - 6, L::rate_bottom + 6, x + 6, L::rate_bottom + 18),
                 4)
           << "label of year " << v;
@@ -872,6 +926,144 @@ TEST(Chart, FiguresThatAreNoNumberLeaveGaps) {
   auto [x125, y125] = at(125);
   EXPECT_TRUE(c.png.near(x90, y90, arm)) << "before the gap";
   EXPECT_FALSE(c.png.near(x125, y125, arm)) << "in the gap";
+}
+
+// The 5/6 ARM with 2/1/5 caps, $3,000 of costs for the fixed loan and
+// $1,500 for the ARM.
+loan_terms five_six_with_costs() {
+  loan_terms t = terms_of(300000, .065, .055, .01, .105, 360);
+  t.initial_months = 60;
+  t.interval = 6;
+  t.first_jump = .02;
+  t.fix_costs = 3000;
+  t.arm_costs = 1500;
+  return t;
+}
+
+// A 5/6 ARM's rate band steps where its schedule puts them, at 5.5 % for
+// five years and then 7.5, 8.5, 9.5 and 10.5 % from months 61, 67, 73 and
+// 79; with up-front costs the curves are costs to date, each from its
+// loan's costs at year 0, and are called so. Figures: the ARM's interest
+// to date is 79583.83 after month 60; in month 88 it is 138334.51 against
+// the fixed loan's 136393.01, so with the costs 139834.51 against
+// 139393.01, the first month the ARM costs more (137470.81 against
+// 137930.72 in month 87).
+TEST(Chart, ScheduleAndCostsAreDrawnWhereTheyFall) {
+  temp_dir dir;
+  loan_terms terms = five_six_with_costs();
+  std::vector<month_figures> months = walk(terms);
+  rendered_chart c = render(dir, "five-six", terms, months);
+  ASSERT_FALSE(c.png.px.empty());
+  const int n = 360;
+
+  EXPECT_EQ(c.text_of("title"),
+            "Cost to date: adjustable-rate (ARM) against fixed-rate loan, "
+            "up-front costs included");
+  EXPECT_EQ(c.texts("subtitle"),
+            (std::vector<std::string>{
+                "$300,000 over 360 months (30 years). Fixed rate 6.5%. ARM "
+                "from 5.5% for 60 months, then adjusted every 6 months,",
+                "by at most 2 points the first time and 1 point after that, "
+                "to a cap of 10.5%. Up-front costs: fixed $3,000.00, ARM "
+                "$1,500.00."}));
+  EXPECT_EQ(c.text_of("dollar-caption"),
+            "Cost to date (interest and up-front costs)");
+  std::string legend = c.text_of("legend");
+  EXPECT_NE(legend.find("ARM (total cost $578,554.49)"), std::string::npos)
+      << legend;
+  EXPECT_NE(legend.find("Fixed rate (total cost $385,633.47)"),
+            std::string::npos)
+      << legend;
+
+  // The rate line rises at the ends of months 60, 66, 72 and 78 alone.
+  read_axis rates = axis_of(c, "rate-ticks");
+  ASSERT_GE(rates.ticks.size(), 2u);
+  std::vector<double> rises;
+  std::vector<std::pair<double, double>> band = vertices(c, "arm-rate");
+  for (size_t k = 1; k < band.size(); ++k) {
+    if (band[k].second != band[k - 1].second) {
+      EXPECT_EQ(band[k].first, band[k - 1].first) << "a slanting rise";
+      rises.push_back(band[k].first);
+    }
+  }
+  ASSERT_EQ(rises.size(), 4u);
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_NEAR(rises[k], x_of(60 + 6 * k, n), 0.006) << "rise " << k + 1;
+  }
+  const struct {
+    int month;
+    double pct;
+  } levels[] = {{30, 5.5}, {64, 7.5}, {70, 8.5}, {76, 9.5}, {200, 10.5}};
+  for (auto [month, pct] : levels) {
+    EXPECT_TRUE(c.png.near((x_of(month - 1, n) + x_of(month, n)) / 2,
+                           y_of(pct, rates, L::rate_bottom, L::rate_top), arm,
+                           2, 2))
+        << "ARM rate in month " << month;
+  }
+
+  // The curves start at each loan's costs and pass through its costs to
+  // date.
+  read_axis dollars = axis_of(c, "dollar-ticks");
+  ASSERT_GE(dollars.ticks.size(), 2u);
+  auto y = [&](double v) {
+    return y_of(v, dollars, L::plot_bottom, L::plot_top);
+  };
+  std::vector<std::pair<double, double>> arm_curve = vertices(c, "arm-curve");
+  std::vector<std::pair<double, double>> fixed_curve =
+      vertices(c, "fixed-curve");
+  ASSERT_FALSE(arm_curve.empty());
+  ASSERT_FALSE(fixed_curve.empty());
+  EXPECT_NEAR(arm_curve[0].first, L::plot_left, 0.006);
+  EXPECT_NEAR(arm_curve[0].second, y(1500), 0.006);
+  EXPECT_NEAR(fixed_curve[0].second, y(3000), 0.006);
+  EXPECT_TRUE(c.png.near(x_of(60, n), y(79583.83 + 1500), arm, 2, 2));
+  EXPECT_NEAR(arm_curve[60].second, y(79583.83 + 1500), 0.006);
+
+  // The break-even by cost to date, marked in month 88.
+  EXPECT_EQ(break_even_month(months), 88);
+  EXPECT_EQ(c.text_of("break-even-text"),
+            "Break-even: month 88 (year 8, month 4)");
+  EXPECT_EQ(c.text_of("break-even-figures"),
+            "ARM $139,834.51 vs fixed $139,393.01");
+  EXPECT_TRUE(like(c.png.at(x_of(88, n), L::plot_top + 20), mark));
+}
+
+// Zero rates lie on the foot of a band that starts at 0 %: the lines are
+// drawn over the frame and each is named beside it.
+TEST(Chart, RateLinesOnTheBandsFrameAreNamed) {
+  temp_dir dir;
+  loan_terms terms = terms_of(90000, 0, 0, .01, .05, 360);
+  std::vector<month_figures> months = walk(terms);
+  rendered_chart c = render(dir, "from-zero", terms, months);
+  ASSERT_FALSE(c.png.px.empty());
+  EXPECT_EQ(c.texts("rate-ticks").front(), "0%");
+  EXPECT_EQ(c.text_of("arm-rate-label"), "ARM 0%");
+  EXPECT_EQ(c.text_of("fixed-rate-label"), "Fixed rate 0%");
+  // The fixed rate's dashes over the foot of the frame, the ARM's rate
+  // along it in year 1, and each name in its loan's colour above it.
+  EXPECT_TRUE(
+      c.png.near(L::plot_right - 100, L::rate_bottom, fixed_loan, 6, 1));
+  EXPECT_TRUE(c.png.near(x_of(6, 360), L::rate_bottom, arm, 6, 1));
+  int arm_ink = 0;
+  int fixed_ink = 0;
+  for (int yy = static_cast<int>(L::rate_bottom) - 14; yy < L::rate_bottom - 3;
+       ++yy) {
+    for (int xx = static_cast<int>(L::plot_left); xx < L::plot_left + 60;
+         ++xx) {
+      arm_ink += like(c.png.at(xx, yy), arm);
+    }
+    for (int xx = static_cast<int>(L::plot_right) - 90; xx < L::plot_right;
+         ++xx) {
+      fixed_ink += like(c.png.at(xx, yy), fixed_loan);
+    }
+  }
+  EXPECT_GT(arm_ink, 30);
+  EXPECT_GT(fixed_ink, 30);
+
+  // Off the frame, a line has no name.
+  loan_terms example = example_terms();
+  rendered_chart plain = render(dir, "example", example, walk(example));
+  EXPECT_EQ(plain.xpath("count(//*[@id='rate-labels'])"), "0\n");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 built program: its summary, CSV and JSON (read with Python's json module
 and with jq) against each other and against the exact model of
 tests/arm_schedule_figures.py, which walks the balance month by month in
-fractions. Run with the program's path; exits 0 when all holds."""
+fractions. Run with the program's path, after the words of the emulator
+that runs it in a build for another kind of machine; exits 0 when all
+holds."""
 
 import json
 import os
@@ -15,7 +17,7 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from arm_schedule_figures import D, cents, walk  # noqa: E402
 
-PROGRAM = sys.argv[1]
+PROGRAM = sys.argv[1:]  # the emulator's words, if any, and the program
 FAILURES = []
 
 FIVE_SIX = ["-a", "300000", "-f", ".065", "-r", ".055", "--initial-months",
@@ -29,7 +31,7 @@ def check(what, shown, expected):
 
 
 def run(args):
-    return subprocess.run([PROGRAM] + args, capture_output=True, text=True,
+    return subprocess.run(PROGRAM + args, capture_output=True, text=True,
                           check=False)
 
 

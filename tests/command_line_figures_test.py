@@ -246,6 +246,13 @@ def greater(x, y):
     return x > y
 
 
+def shown_greater(x, y):
+    """Whether x, as written to the cent, is above y as written."""
+    if is_special(x) or is_special(y):
+        return greater(x, y)
+    return Fraction(fixed(x, 2)) > Fraction(fixed(y, 2))
+
+
 def break_even(months):
     """The first month whose ARM interest to date exceeds the fixed one."""
     for f in months:
@@ -442,10 +449,11 @@ def check_summary(c, text, terms, months):
         c.figure(f"summary: payment from month {f.j}", r[3], f.arm_payment)
         c.figure(f"summary: rate from month {f.j}", r[4],
                  to_double(f.rate * 100), 4)
-    # The highest payment, from the first month that has it.
+    # The highest payment as shown, to the cent, from the first month that
+    # shows it.
     top = first
     for f in months:
-        if greater(f.arm_payment, top.arm_payment):
+        if shown_greater(f.arm_payment, top.arm_payment):
             top = f
     m = one(r"  ARM's highest payment +(\S+) from month (\d+)",
             "the highest payment")

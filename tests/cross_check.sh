@@ -2,7 +2,9 @@
 # Builds loancompare for other kinds of machine with Debian's cross
 # compilers, runs its tests for each under qemu-user, and checks that
 # thousands of generated sessions show and print, byte for byte, what this
-# machine's build shows and prints. The same sessions are compared with this
+# machine's build shows and prints, and that thousands of generated command
+# lines (the ARM's schedule, the costs and the horizon among them) write the
+# same summary, CSV table, chart, JSON and printout. The same are compared with this
 # machine's build run as on a processor without FMA, and with a build that
 # carries extended precision in MPFR (build-portable).
 #
@@ -18,9 +20,10 @@
 # to build-TRIPLET, against that target's sysroot.
 #
 # Two builds are compared by the digests of their sessions
-# (differential_sessions --digests 1, a line per session); where they
-# differ, the first differing session is written out by both
-# (--only K) and the two records are compared line by line.
+# (differential_sessions --digests 1, a line per session) and of their
+# command lines (differential_command_lines --digests 1); where they
+# differ, the first differing one is written out by both (--only K) and
+# the two records are compared line by line.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
@@ -63,44 +66,79 @@ differing_sessions() {
   awk 'NR == FNR { first[$1] = $2; next } first[$1] != $2 { print $1 }' "$1" "$2"
 }
 
-# This machine's session driver, whose digests ($work/reference) every
-# other build is compared with.
-reference=("$native_build/tests/differential_sessions")
+# The two drivers, by the kind of thing they generate: "session" runs
+# whole dialogues, "line" command lines. This machine's, whose digests
+# ($work/reference-KIND) every other build is compared with, are
+# $native_build/tests/DRIVER.
+driver_of() {
+  case $1 in
+    session) echo differential_sessions ;;
+    line) echo differential_command_lines ;;
+  esac
+}
 
-# Compares the sessions of the driver run by the words "$@" with this
-# machine's, under the name $1 (the words follow it). Where they differ,
-# shows the first differing session in full: its input, and how the two
-# records differ; both records are kept in NATIVE_BUILD/cross-check/.
+# Compares what the driver of kind $1 run by the words "$@" generates with
+# this machine's, under the name $2 (the words follow it). Where they
+# differ, shows the first differing one in full: its input (or its
+# words), and how the two records differ; both records are kept in
+# NATIVE_BUILD/cross-check/.
 compare_sessions() {
-  local name=$1 id file status=0 k
-  shift
+  local kind=$1 name=$2 id file status=0 k
+  shift 2
+  local reference_file=$work/reference-$kind
+  local reference_driver=$native_build/tests/$(driver_of "$kind")
   id=$(tr -c 'a-zA-Z0-9\n' - <<<"$name")
-  file=$work/$id.digests
+  file=$work/$id.$kind.digests
   "$@" --digests 1 >"$file" || {
-    echo "$name: the session driver failed (exit status $?)"
+    echo "$name: the $kind driver failed (exit status $?)"
     status=1
   }
-  if cmp -s "$work/reference" "$file"; then
+  if cmp -s "$reference_file" "$file"; then
     return $status
   fi
   local differing=()
-  mapfile -t differing < <(differing_sessions "$work/reference" "$file")
+  mapfile -t differing < <(differing_sessions "$reference_file" "$file")
   if [ ${#differing[@]} -eq 0 ]; then
-    echo "$name: $(wc -l <"$file") sessions written, this machine $(wc -l <"$work/reference")"
+    echo "$name: $(wc -l <"$file") ${kind}s written, this machine $(wc -l <"$reference_file")"
     return 1
   fi
   k=${differing[0]}
-  echo "$name: ${#differing[@]} sessions differ from this machine's: ${differing[*]:0:30}"
-  local mine=$native_build/cross-check/session-$k-this-machine.txt
-  local theirs=$native_build/cross-check/session-$k-$id.txt
+  echo "$name: ${#differing[@]} ${kind}s differ from this machine's: ${differing[*]:0:30}"
+  local mine=$native_build/cross-check/$kind-$k-this-machine.txt
+  local theirs=$native_build/cross-check/$kind-$k-$id.txt
   mkdir -p "$native_build/cross-check"
-  "${reference[@]}" --only "$k" >"$mine"
+  "$reference_driver" --only "$k" >"$mine"
   "$@" --only "$k" >"$theirs"
-  echo "$name: the first, session $k; its input (cat -v):"
-  awk '/^-- input /{ on = 1; next } /^-- screen /{ exit } on' "$mine" | cat -v | sed 's/^/    /'
-  echo "$name: how session $k differs (cat -v; --- this machine, +++ $name; kept in $mine and $theirs):"
+  if [ "$kind" = session ]; then
+    echo "$name: the first, session $k; its input (cat -v):"
+    awk '/^-- input /{ on = 1; next } /^-- screen /{ exit } on' "$mine" | cat -v | sed 's/^/    /'
+  else
+    echo "$name: the first, line $k; its words:"
+    grep -m1 '^-- args' "$mine" | sed 's/^-- args/   /'
+  fi
+  echo "$name: how $kind $k differs (cat -v; --- this machine, +++ $name; kept in $mine and $theirs):"
   diff -u --label "this machine" --label "$name" <(cat -v "$mine") <(cat -v "$theirs")
   return 1
+}
+
+# Both drivers of kind session and line, run by the words "$@" with the
+# driver's path for the word DRIVER, compared with this machine's under the
+# name $1; "$1: all equal" when they are.
+compare_both() {
+  local name=$1 kind ok=0
+  shift
+  for kind in session line; do
+    local words=() w
+    for w in "$@"; do
+      words+=("${w//DRIVER/$(driver_of "$kind")}")
+    done
+    if compare_sessions "$kind" "$name" "${words[@]}"; then
+      echo "$name: all ${kind}s equal this machine's, byte for byte"
+    else
+      ok=1
+    fi
+  done
+  return $ok
 }
 
 start=$(now)
@@ -112,37 +150,40 @@ summary+=("installing: $(since "$start")")
 
 start=$(now)
 { [ -f "$native_build/CMakeCache.txt" ] || cmake -S . -B "$native_build" >/dev/null; } &&
-  cmake --build "$native_build" -j"$jobs" --target differential_sessions >/dev/null ||
+  cmake --build "$native_build" -j"$jobs" --target differential_sessions \
+    differential_command_lines >/dev/null ||
   { echo "this machine's build failed" >&2; exit 1; }
-"${reference[@]}" --digests 1 >"$work/reference" ||
-  { echo "this machine's session driver failed" >&2; exit 1; }
-# The committed digests record what every session showed and printed when
-# they were made; ctest's Sessions.EveryOnePrints names each session that
-# has changed since.
-if ! cmp -s "$work/reference" tests/fixtures/session_digests.txt; then
-  echo "this machine's sessions differ from tests/fixtures/session_digests.txt:" \
-    $(differing_sessions tests/fixtures/session_digests.txt "$work/reference" | head -30)
-  failed+=("this machine's sessions")
-fi
+# The committed digests record what every session showed and printed, and
+# what every command line wrote, when they were made; ctest's
+# Sessions.EveryOnePrints and CommandLines.EveryOutputAsRecorded name each
+# one that has changed since.
+for kind in session line; do
+  fixture=tests/fixtures/session_digests.txt
+  [ "$kind" = line ] && fixture=tests/fixtures/command_line_digests.txt
+  "$native_build/tests/$(driver_of "$kind")" --digests 1 >"$work/reference-$kind" ||
+    { echo "this machine's $kind driver failed" >&2; exit 1; }
+  if ! cmp -s "$work/reference-$kind" "$fixture"; then
+    echo "this machine's ${kind}s differ from $fixture:" \
+      $(differing_sessions "$fixture" "$work/reference-$kind" | head -30)
+    failed+=("this machine's ${kind}s")
+  fi
+done
 summary+=("this machine's session driver: $(since "$start")")
 
 # The same build as on a processor without FMA, where the C library picks
 # other routines, and this machine with the arithmetic done in MPFR.
 echo "=== this machine"
 start=$(now)
-if compare_sessions "without FMA" \
-    env GLIBC_TUNABLES=glibc.cpu.hwcaps=-FMA,-AVX2,-FMA4 "${reference[@]}"; then
-  echo "without FMA: all sessions equal, byte for byte"
-else
+if ! compare_both "without FMA" \
+    env GLIBC_TUNABLES=glibc.cpu.hwcaps=-FMA,-AVX2,-FMA4 "$native_build/tests/DRIVER"; then
   failed+=("without-FMA sessions")
 fi
 summary+=("sessions without FMA: $(since "$start")")
 start=$(now)
 if cmake -S . -B build-portable -DLOANCOMPARE_PORTABLE_EXTENDED=ON >/dev/null &&
-    cmake --build build-portable -j"$jobs" --target differential_sessions >/dev/null; then
-  if compare_sessions "MPFR form" build-portable/tests/differential_sessions; then
-    echo "MPFR form: all sessions equal, byte for byte"
-  else
+    cmake --build build-portable -j"$jobs" --target differential_sessions \
+      differential_command_lines >/dev/null; then
+  if ! compare_both "MPFR form" build-portable/tests/DRIVER; then
     failed+=("MPFR-form sessions")
   fi
 else
@@ -187,9 +228,7 @@ for t in "${targets[@]}"; do
   start=$(now)
   # Run through the emulator that the build's toolchain file names.
   mapfile -t emulator <"build-$t/tests/emulator"
-  if compare_sessions "$t" "${emulator[@]}" "build-$t/tests/differential_sessions"; then
-    echo "$t: all sessions equal this machine's, byte for byte"
-  else
+  if ! compare_both "$t" "${emulator[@]}" "build-$t/tests/DRIVER"; then
     failed+=("$t sessions")
   fi
   summary+=("$t sessions: $(since "$start")")

@@ -7,8 +7,10 @@
 #include <string_view>
 #include <utility>
 
+#include "comparison/arm_schedule.h"
 #include "reports/chart_axis.h"
 #include "reports/figure_text.h"
+#include "reports/shown_figures.h"
 #include "reports/svg.h"
 
 namespace {
@@ -19,6 +21,7 @@ namespace L = chart_layout;
 struct chart_plan {
   const loan_terms& terms;
   const std::vector<month_figures>& months;
+  bool costs;  // the curves are costs to date rather than interest
   chart_scale scale;
   int break_even = 0;
   thinning thin;
@@ -26,24 +29,79 @@ struct chart_plan {
 };
 
 // The heading above the panels, and the terms under it.
-std::string title_text() {
-  return "Interest paid to date: adjustable-rate (ARM) against fixed-rate "
-         "loan";
+std::string title_text(bool costs) {
+  return costs ? "Cost to date: adjustable-rate (ARM) against fixed-rate "
+                 "loan, up-front costs included"
+               : "Interest paid to date: adjustable-rate (ARM) against "
+                 "fixed-rate loan";
 }
 
-std::string subtitle_text(const loan_terms& terms) {
-  std::string jump = short_percent_text(terms.jump);
-  return money_text(terms.loan, false) + " over " + term_text(terms.length) +
-         ". Fixed rate " + short_percent_text(terms.fix_i) + "%. ARM from " +
-         short_percent_text(terms.arm_i_r) + "%, rising by at most " + jump +
-         (jump == "1" ? " point" : " points") + " a year to a cap of " +
-         short_percent_text(terms.maximum) + "%.";
+// "1 point", "2 points", "0.25 points" for a rise of `rate`.
+std::string points_text(double rate) {
+  std::string text = short_percent_text(rate);
+  return text + (text == "1" ? " point" : " points");
 }
 
-// The document's start, a white ground, the title and the subtitle.
-void draw_heading(std::string& out, const loan_terms& terms) {
-  std::string title = title_text();
-  std::string subtitle = subtitle_text(terms);
+// "6 months", "1 month".
+std::string months_text(int n) {
+  std::string text;
+  svg_whole(text, n);
+  return text + (n == 1 ? " month" : " months");
+}
+
+// Whether the ARM adjusts other than at most once a year from month 13
+// on, by the same step each time.
+bool custom_schedule(const loan_terms& terms) {
+  return terms.initial_months != 12 || terms.interval != 12 ||
+         (terms.first_jump.has_value() && !(*terms.first_jump == terms.jump));
+}
+
+// The terms in one line; with an ARM adjusted otherwise than once a year
+// or with up-front costs, in two, the second beginning where `second`
+// says (npos for one line).
+std::string subtitle_text(const loan_terms& terms, size_t& second) {
+  std::string text = money_text(terms.loan, false) + " over " +
+                     term_text(terms.length) + ". Fixed rate " +
+                     short_percent_text(terms.fix_i) + "%. ARM from " +
+                     short_percent_text(terms.arm_i_r) + "%";
+  second = std::string::npos;
+  if (!custom_schedule(terms)) {
+    text += ", rising by at most " + points_text(terms.jump) +
+            " a year to a cap of " + short_percent_text(terms.maximum) + "%.";
+  } else {
+    arm_schedule s = arm_schedule_of(terms);
+    if (s.initial_months >= s.length) {
+      text += " for the whole term, which ends before its first adjustment.";
+    } else {
+      text +=
+          " for " + months_text(s.initial_months) + ", then adjusted every " +
+          (s.interval == 1 ? std::string("month") : months_text(s.interval)) +
+          ",";
+      second = text.size() + 1;
+      text += " by at most ";
+      text += s.first_jump == s.jump
+                  ? points_text(s.jump) + " each time"
+                  : points_text(s.first_jump) + " the first time and " +
+                        points_text(s.jump) + " after that";
+      text += ", to a cap of " + short_percent_text(terms.maximum) + "%.";
+    }
+  }
+  if (terms.fix_costs != 0 || terms.arm_costs != 0) {
+    if (second == std::string::npos) {
+      second = text.size() + 1;
+    }
+    text += " Up-front costs: fixed " + money_text(terms.fix_costs) + ", ARM " +
+            money_text(terms.arm_costs) + ".";
+  }
+  return text;
+}
+
+// The document's start, a white ground, the title and the subtitle, which
+// takes two lines of a smaller size when it has two.
+void draw_heading(std::string& out, const loan_terms& terms, bool costs) {
+  std::string title = title_text(costs);
+  size_t second = std::string::npos;
+  std::string subtitle = subtitle_text(terms, second);
   svg_begin(out, L::width, L::height,
             "font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\" "
             "font-size=\"12\" fill=\"#222222\"",
@@ -53,15 +111,24 @@ void draw_heading(std::string& out, const loan_terms& terms) {
            "id=\"title\" text-anchor=\"middle\" font-size=\"18\" "
            "font-weight=\"bold\"",
            title);
-  svg_text(out, L::width / 2.0, 50,
-           "id=\"subtitle\" text-anchor=\"middle\" font-size=\"13\"", subtitle);
+  if (second == std::string::npos) {
+    svg_text(out, L::width / 2.0, 50,
+             "id=\"subtitle\" text-anchor=\"middle\" font-size=\"13\"",
+             subtitle);
+    return;
+  }
+  svg_group_begin(out,
+                  "id=\"subtitle\" text-anchor=\"middle\" font-size=\"12\"");
+  svg_text(out, L::width / 2.0, 45, "", subtitle.substr(0, second - 1));
+  svg_text(out, L::width / 2.0, 60, "", subtitle.substr(second));
+  svg_group_end(out);
 }
 
 // The grid lines at every tick of both panels, and the panels' frames.
 void draw_grid(std::string& out, const chart_scale& s) {
   svg_group_begin(out, "stroke=\"#dddddd\" stroke-width=\"1\"");
-  for (long long k = s.year_ticks.first; k <= s.year_ticks.last; ++k) {
-    double x = s.x_years(static_cast<double>(k) * s.year_ticks.step);
+  for (long long k = s.time_ticks.first; k <= s.time_ticks.last; ++k) {
+    double x = s.x_tick(static_cast<double>(k) * s.time_ticks.step);
     svg_line(out, x, L::plot_top, x, L::plot_bottom, "");
     svg_line(out, x, L::rate_top, x, L::rate_bottom, "");
   }
@@ -99,11 +166,11 @@ void draw_tick_labels(std::string& out, const char* id, const axis& a,
 }
 
 // Every axis's tick labels, and the three axes' captions.
-void draw_axes(std::string& out, const chart_scale& s) {
-  draw_tick_labels(out, "year-ticks", s.year_ticks, tick_style{},
+void draw_axes(std::string& out, const chart_scale& s, bool costs) {
+  draw_tick_labels(out, "year-ticks", s.time_ticks, tick_style{},
                    "text-anchor=\"middle\" font-size=\"11\"",
                    [&](double v, double& x, double& y) {
-                     x = s.x_years(v);
+                     x = s.x_tick(v);
                      y = L::rate_bottom + 16;
                    });
   draw_tick_labels(out, "dollar-ticks", s.dollars, dollar_style(s.dollars),
@@ -120,11 +187,12 @@ void draw_axes(std::string& out, const chart_scale& s) {
                    });
   svg_text(out, (L::plot_left + L::plot_right) / 2, L::rate_bottom + 38,
            "id=\"year-caption\" text-anchor=\"middle\" font-size=\"12\"",
-           "Years of the term");
+           s.in_months ? "Months of the term" : "Years of the term");
   svg_text(out, 0, 0,
            "id=\"dollar-caption\" text-anchor=\"middle\" font-size=\"12\" "
            "transform=\"translate(16 260) rotate(-90)\"",
-           "Interest paid to date");
+           costs ? "Cost to date (interest and up-front costs)"
+                 : "Interest paid to date");
   svg_text(out, 0, 0,
            "id=\"rate-caption\" text-anchor=\"middle\" font-size=\"12\" "
            "transform=\"translate(16 490) rotate(-90)\"",
@@ -132,24 +200,32 @@ void draw_axes(std::string& out, const chart_scale& s) {
 }
 
 // The curves: the fixed loan's dashed over the ARM's solid, so that both
-// show where they run together. Their segments go into `p.drawn`.
+// show where they run together; with up-front costs, the costs to date
+// from the costs at year 0. Their segments go into `p.drawn`.
 void draw_curves(std::string& out, chart_plan& p) {
   svg_group_begin(
       out, "fill=\"none\" stroke-width=\"2.5\" stroke-linejoin=\"round\"");
   svg_path(out, "id=\"arm-curve\" " + svg_attr("stroke", L::arm_colour),
-           curve_path(
-               p.months, p.scale, p.thin,
-               [](const month_figures& f) { return f.total_I_arm; }, p.drawn));
+           curve_path(p.months, p.scale, p.thin, curve_start(p.terms, true),
+                      curve_figure(p.costs, true), p.drawn));
   svg_path(out,
            "id=\"fixed-curve\" " + svg_attr("stroke", L::fixed_colour) +
                " stroke-dasharray=\"8 4\"",
-           curve_path(
-               p.months, p.scale, p.thin,
-               [](const month_figures& f) { return f.total_I_fix; }, p.drawn));
+           curve_path(p.months, p.scale, p.thin, curve_start(p.terms, false),
+                      curve_figure(p.costs, false), p.drawn));
   svg_group_end(out);
 }
 
-// The rate band: the ARM's steps, and the fixed rate dashed over them.
+// Whether a rate line at height `y` lies on the rate band's frame, where
+// it would pass for the frame.
+bool on_band_frame(double y) {
+  return std::fabs(y - L::rate_bottom) < 1 || std::fabs(y - L::rate_top) < 1;
+}
+
+// The rate band: the ARM's steps, and the fixed rate dashed over them,
+// both over the band's frame. A line that lies on the frame (a rate of 0 at
+// the foot of an axis that does not go below 0) is named beside it: the
+// fixed rate's at the right, the ARM's where it first runs on the frame.
 void draw_rate_band(std::string& out, const chart_plan& p) {
   svg_group_begin(out, "id=\"rate-band\" fill=\"none\" stroke-width=\"2\"");
   svg_path(out, "id=\"arm-rate\" " + svg_attr("stroke", L::arm_colour),
@@ -162,6 +238,35 @@ void draw_rate_band(std::string& out, const chart_plan& p) {
                  " stroke-dasharray=\"8 4\"");
   }
   svg_group_end(out);
+
+  // Labels inside the band, above a line on its foot and below one on its
+  // top.
+  auto label_y = [](double y) {
+    return std::fabs(y - L::rate_bottom) < 1 ? L::rate_bottom - 5
+                                             : L::rate_top + 13;
+  };
+  std::string labels;
+  for (size_t k = 0; k < p.months.size(); ++k) {
+    double pct = p.months[k].arm_i * 100;
+    if (drawable(pct) && on_band_frame(p.scale.y_rate(pct))) {
+      svg_text(labels, p.scale.x(static_cast<int>(k)) + 4,
+               label_y(p.scale.y_rate(pct)),
+               "id=\"arm-rate-label\" " + svg_attr("fill", L::arm_colour),
+               "ARM " + short_percent_text(p.months[k].arm_i) + "%");
+      break;
+    }
+  }
+  if (drawable(fixed_pct) && on_band_frame(p.scale.y_rate(fixed_pct))) {
+    svg_text(labels, L::plot_right - 4, label_y(p.scale.y_rate(fixed_pct)),
+             "id=\"fixed-rate-label\" text-anchor=\"end\" " +
+                 svg_attr("fill", L::fixed_colour),
+             "Fixed rate " + short_percent_text(p.terms.fix_i) + "%");
+  }
+  if (!labels.empty()) {
+    svg_group_begin(out, "id=\"rate-labels\" font-size=\"11\"");
+    out += labels;
+    svg_group_end(out);
+  }
 }
 
 // A label's white, nearly opaque backing.
@@ -180,8 +285,10 @@ void draw_break_even(std::string& out, const chart_plan& p) {
   svg_line(out, x, L::plot_top, x, L::plot_bottom, "stroke-width=\"2\"");
   svg_line(out, x, L::rate_top, x, L::rate_bottom,
            "stroke-width=\"1.5\" stroke-dasharray=\"3 3\"");
-  if (drawable(f.total_I_arm)) {
-    svg_circle(out, x, p.scale.y(f.total_I_arm), "r=\"5\" stroke-width=\"2\"");
+  double arm_figure = p.costs ? f.cost_arm : f.total_I_arm;
+  double fixed_figure = p.costs ? f.cost_fix : f.total_I_fix;
+  if (drawable(arm_figure)) {
+    svg_circle(out, x, p.scale.y(arm_figure), "r=\"5\" stroke-width=\"2\"");
   }
   svg_group_end(out);
 
@@ -192,8 +299,8 @@ void draw_break_even(std::string& out, const chart_plan& p) {
   head += ", month ";
   svg_whole(head, f.month_of_year);
   head += ')';
-  std::string figures = "ARM " + money_text(f.total_I_arm) + " vs fixed " +
-                        money_text(f.total_I_fix);
+  std::string figures =
+      "ARM " + money_text(arm_figure) + " vs fixed " + money_text(fixed_figure);
   double width =
       std::fmax(text_width(head, 13, true), text_width(figures, 12)) + 8;
   box b = label_box(p.drawn, width, 38, x);
@@ -211,10 +318,11 @@ void draw_break_even(std::string& out, const chart_plan& p) {
 // corner clear of the curves.
 void draw_no_break_even(std::string& out, const chart_plan& p) {
   std::string text =
-      p.months.empty()
-          ? "No months to draw"
-          : "No break-even: the ARM's interest stays at or below the "
-            "fixed loan's for the whole term";
+      p.months.empty() ? "No months to draw"
+      : p.costs ? "No break-even: the ARM's cost to date stays at or below "
+                  "the fixed loan's for the whole term"
+                : "No break-even: the ARM's interest stays at or below the "
+                  "fixed loan's for the whole term";
   box b = label_box(p.drawn, text_width(text, 13, true) + 8, 22, -1);
   svg_group_begin(out, "id=\"no-break-even-label\"");
   draw_backing(out, b);
@@ -235,13 +343,18 @@ void draw_legend(std::string& out, const chart_plan& p) {
     x += 36 + text_width(text, 12) + 24;
   };
   bool any = !p.months.empty();
+  const char* total = p.costs ? " (total cost " : " (total ";
+  double arm_end = curve_start(p.terms, true);
+  double fixed_end = curve_start(p.terms, false);
+  if (any) {
+    arm_end = curve_figure(p.costs, true)(p.months.back());
+    fixed_end = curve_figure(p.costs, false)(p.months.back());
+  }
   entry("stroke-width=\"2.5\" " + svg_attr("stroke", L::arm_colour),
-        "ARM (total " + money_text(any ? p.months.back().total_I_arm : 0.0) +
-            ")");
+        "ARM" + (total + money_text(arm_end)) + ")");
   entry("stroke-width=\"2.5\" stroke-dasharray=\"8 4\" " +
             svg_attr("stroke", L::fixed_colour),
-        "Fixed rate (total " +
-            money_text(any ? p.months.back().total_I_fix : 0.0) + ")");
+        "Fixed rate" + (total + money_text(fixed_end)) + ")");
   if (p.break_even > 0) {
     std::string text = "Break-even, month ";
     svg_whole(text, p.break_even);
@@ -270,7 +383,10 @@ void draw_left_out(std::string& out, const chart_plan& p) {
 
 int break_even_month(const std::vector<month_figures>& months) {
   for (const month_figures& f : months) {
-    if (arm_dearer(f)) {
+    // Rounding to the cent keeps the order, so only figures within two
+    // cents of each other need their shown forms compared.
+    if (f.cost_arm > f.cost_fix && (f.cost_arm - f.cost_fix > 0.02 ||
+                                    shown_above(f.cost_arm, f.cost_fix))) {
       return f.j;
     }
   }
@@ -282,15 +398,16 @@ std::string chart_svg(const loan_terms& terms,
   int break_even = break_even_month(months);
   chart_plan p{terms,
                months,
+               costs_drawn(terms),
                scale_of(terms, months),
                break_even,
                thinning_of(static_cast<int>(months.size()), break_even),
                {}};
   std::string out;
   out.reserve(64 * 1024);
-  draw_heading(out, terms);
+  draw_heading(out, terms, p.costs);
   draw_grid(out, p.scale);
-  draw_axes(out, p.scale);
+  draw_axes(out, p.scale, p.costs);
   draw_curves(out, p);
   draw_rate_band(out, p);
   if (p.break_even > 0) {

@@ -84,6 +84,28 @@ axis round_axis(double lo, double hi, int most) {
   return a;
 }
 
+axis enclosing_axis(double lo, double hi, int most, bool floor_at_zero) {
+  // Start from the round axis's step, which no enclosing one goes below.
+  axis a = round_axis(lo, hi, most);
+  for (;;) {
+    a.step = a.m * power_of_ten(a.e);
+    a.first = static_cast<long long>(std::ceil(snapped(lo / a.step))) - 1;
+    a.last = static_cast<long long>(std::floor(snapped(hi / a.step))) + 1;
+    if (floor_at_zero && lo >= 0 && a.first < 0) {
+      a.first = 0;
+    }
+    if (a.last - a.first <= most) {
+      return a;
+    }
+    if (a.m == 5) {
+      a.m = 1;
+      a.e += 1;
+    } else {
+      a.m = a.m == 1 ? 2 : 5;
+    }
+  }
+}
+
 tick_style dollar_style(const axis& a) {
   double top = std::fmax(std::fabs(a.lo()), std::fabs(a.hi()));
   tick_style t;
@@ -92,6 +114,7 @@ tick_style dollar_style(const axis& a) {
     t.exponent = top >= 1e12 ? 12 : top >= 1e9 ? 9 : 6;
     t.suffix = top >= 1e12 ? "T" : top >= 1e9 ? "B" : "M";
   }
+  t.scientific = top >= 1e15;
   return t;
 }
 
@@ -116,7 +139,7 @@ std::string tick_text(const axis& a, long long k, const tick_style& t) {
     decimals = 2;
   }
   int shift = e + decimals;  // zeros after the digits
-  if (static_cast<int>(digits.size()) + shift - decimals > 15) {
+  if (t.scientific || static_cast<int>(digits.size()) + shift - decimals > 15) {
     // d.ddd and the exponent, trailing zeros dropped.
     int exponent = static_cast<int>(digits.size()) - 1 + a.e;
     while (digits.size() > 1 && digits.back() == '0') {

@@ -47,6 +47,26 @@ bool clear_of(const std::vector<segment>& drawn, const box& b) {
 
 }  // namespace
 
+bool costs_drawn(const loan_terms& terms) {
+  return terms.fix_costs != 0 || terms.arm_costs != 0;
+}
+
+double curve_start(const loan_terms& terms, bool arm_loan) {
+  if (!costs_drawn(terms)) {
+    return 0;
+  }
+  return arm_loan ? terms.arm_costs : terms.fix_costs;
+}
+
+month_value curve_figure(bool costs, bool arm_loan) {
+  if (costs) {
+    return arm_loan ? [](const month_figures& f) { return f.cost_arm; }
+                    : [](const month_figures& f) { return f.cost_fix; };
+  }
+  return arm_loan ? [](const month_figures& f) { return f.total_I_arm; }
+                  : [](const month_figures& f) { return f.total_I_fix; };
+}
+
 bool drawable(double v) {
   return std::isfinite(v) && std::fabs(v) <= largest_drawn;
 }
@@ -61,6 +81,10 @@ double chart_scale::x(int month) const {
 
 double chart_scale::x_years(double v) const {
   return L::plot_left + L::plot_width * v / years;
+}
+
+double chart_scale::x_tick(double v) const {
+  return in_months ? L::plot_left + L::plot_width * v / months : x_years(v);
 }
 
 double chart_scale::y(double dollar) const {
@@ -78,13 +102,28 @@ chart_scale scale_of(const loan_terms& terms,
   chart_scale s;
   s.months = months.empty() ? 1 : static_cast<int>(months.size());
   s.years = s.months / 12.0;
-  s.year_ticks = round_axis(0, s.years, 10);
-  s.year_ticks.first = 0;
-  s.year_ticks.last =
-      static_cast<long long>(std::floor(snapped(s.years / s.year_ticks.step)));
+  s.in_months = s.months <= 24;
+  double across = s.in_months ? s.months : s.years;
+  s.time_ticks = round_axis(0, across, 10);
+  if (s.in_months && s.time_ticks.e < 0) {
+    // No tick between the months' ends.
+    s.time_ticks = axis{};
+  }
+  s.time_ticks.first = 0;
+  s.time_ticks.last =
+      static_cast<long long>(std::floor(snapped(across / s.time_ticks.step)));
 
+  bool costs = costs_drawn(terms);
+  month_value arm_value = curve_figure(costs, true);
+  month_value fixed_value = curve_figure(costs, false);
   double lo = 0;
   double hi = 0;
+  for (double v : {curve_start(terms, true), curve_start(terms, false)}) {
+    if (drawable(v)) {
+      lo = std::fmin(lo, v);
+      hi = std::fmax(hi, v);
+    }
+  }
   double rate_lo = HUGE_VAL;
   double rate_hi = -HUGE_VAL;
   auto take_rate = [&](double pct) {
@@ -94,7 +133,7 @@ chart_scale scale_of(const loan_terms& terms,
     }
   };
   for (const month_figures& f : months) {
-    for (double v : {f.total_I_arm, f.total_I_fix}) {
+    for (double v : {arm_value(f), fixed_value(f)}) {
       if (drawable(v)) {
         lo = std::fmin(lo, v);
         hi = std::fmax(hi, v);
@@ -112,14 +151,21 @@ chart_scale scale_of(const loan_terms& terms,
     rate_lo = 0;
     rate_hi = 1;
   }
+  bool none_negative = rate_lo >= 0;
   double size = std::fmax(std::fabs(rate_lo), std::fabs(rate_hi));
   if (rate_hi - rate_lo < std::fmax(0.01, 1e-6 * size)) {
     double mid = rate_lo / 2 + rate_hi / 2;
     double pad = std::fmax(0.5, 0.05 * std::fabs(mid));
     rate_lo = mid - pad;
     rate_hi = mid + pad;
+    if (none_negative && rate_lo < 0) {
+      rate_hi -= rate_lo;
+      rate_lo = 0;
+    }
+    s.rate = round_axis(rate_lo, rate_hi, 4);
+  } else {
+    s.rate = enclosing_axis(rate_lo, rate_hi, 4, none_negative);
   }
-  s.rate = round_axis(rate_lo, rate_hi, 4);
   return s;
 }
 
@@ -138,13 +184,15 @@ thinning thinning_of(int n, int break_even) {
 
 std::vector<path_step> curve_path(const std::vector<month_figures>& months,
                                   const chart_scale& s, const thinning& t,
-                                  double (*value)(const month_figures&),
+                                  double start, month_value value,
                                   std::vector<segment>& drawn) {
   std::vector<path_step> steps;
   double px = s.x(0);
-  double py = s.y(0);
-  bool pen = true;
-  steps.push_back({true, px, py});
+  double py = s.y(start);
+  bool pen = drawable(start);
+  if (pen) {
+    steps.push_back({true, px, py});
+  }
   int n = static_cast<int>(months.size());
   for (int j = 1; j <= n; ++j) {
     if (!t.kept(j)) {

@@ -19,7 +19,8 @@
 // The interest panel runs across from the start of the term (year 0) at
 // `plot_left` to the end of the last month at `plot_right`: month j's
 // interest to date is drawn at the end of month j, j / n of the way across
-// for a term of n months, and both curves start at $0 at year 0. Upwards
+// for a term of n months, and both curves start at $0 at year 0 (with
+// up-front costs, the costs to date, from each loan's costs). Upwards
 // it runs from the dollar axis's lowest tick at `plot_bottom` to its
 // highest at `plot_top`, linearly.
 //
@@ -58,11 +59,28 @@ bool drawable(double v);
 // character.
 double text_width(std::string_view text, double size, bool bold = false);
 
+// Whether the chart draws costs to date: when either loan has up-front
+// costs. Without them it draws interest to date.
+bool costs_drawn(const loan_terms& terms);
+
+// What a curve starts from at year 0: the loan's up-front costs (the ARM's
+// for `arm_loan`, else the fixed loan's) when costs are drawn, else 0.
+double curve_start(const loan_terms& terms, bool arm_loan);
+
+// What a curve draws of a month: the cost to date when `costs`, else the
+// interest to date, of the ARM for `arm_loan`, else of the fixed loan.
+using month_value = double (*)(const month_figures&);
+month_value curve_figure(bool costs, bool arm_loan);
+
 // Everything the drawing needs to place a month or a figure.
 struct chart_scale {
   int months = 1;    // the term's end at the right
   double years = 1;  // the same in years
-  axis year_ticks;
+  // The ticks across, in years; for a term of 24 months or less, in months
+  // (`in_months`), at least a month apart, since a year or two has too few
+  // round years to show.
+  axis time_ticks;
+  bool in_months = false;
   axis dollars;
   axis rate;  // in percent
 
@@ -70,16 +88,22 @@ struct chart_scale {
   double x(int month) const;
   // Across: `years` from the start of the term.
   double x_years(double years) const;
+  // Across: the tick value `v`, in the ticks' unit.
+  double x_tick(double v) const;
   // Upwards: a figure in dollars, and a rate in percent.
   double y(double dollar) const;
   double y_rate(double pct) const;
 };
 
-// The scales for `months`: across, the term, with year ticks at the
-// multiples of their step within it; the dollar axis takes in $0 and
-// every figure that is drawn, the percent axis every ARM rate drawn and
-// the fixed rate. Too narrow a range is widened: to a dollar, or half a
-// point each way (a twentieth of the rate for huge rates).
+// The scales for `months`: across, the term, with year (or month) ticks
+// at the multiples of their step within it; the dollar axis takes in $0
+// and every figure that is drawn (and the up-front costs the curves start
+// from), the percent axis every ARM rate drawn and the fixed rate,
+// strictly within its ends, so that no rate line lies on the band's
+// frame; but when no rate is below 0 it does not go below 0, where a rate
+// of 0 lies on the frame's foot. Too narrow a range is widened: to a
+// dollar, or half a point each way (a twentieth of the rate for huge
+// rates), the percent axis then from 0 up if it would go below it.
 chart_scale scale_of(const loan_terms& terms,
                      const std::vector<month_figures>& months);
 
@@ -106,12 +130,12 @@ struct segment {
   double x0, y0, x1, y1;
 };
 
-// The path of one curve, `value` of each kept month, from $0 at year 0; a
-// figure that cannot be drawn leaves a gap. The segments drawn are added
-// to `drawn`.
+// The path of one curve, `value` of each kept month, from `start` at
+// year 0; a figure that cannot be drawn leaves a gap. The segments drawn
+// are added to `drawn`.
 std::vector<path_step> curve_path(const std::vector<month_figures>& months,
                                   const chart_scale& s, const thinning& t,
-                                  double (*value)(const month_figures&),
+                                  double start, month_value value,
                                   std::vector<segment>& drawn);
 
 // The path of the ARM's rate: a step line, level through each month,

@@ -1,0 +1,336 @@
+// The command line's rules that no kept output shows: how the term and the
+// amounts are read, names that must not be empty, which name is standard
+// output, and a standard output that cannot take what is written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "command_output.h"
+#include "run_program.h"
+
+namespace {
+
+using strings = std::vector<std::string>;
+
+const char* const try_help = "Try 'loancompare --help' for more information.\n";
+const std::string kept = FIXTURES "/command_line/";
+
+strings with(strings first, const strings& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
+program_run run_with(const strings& args, program_options options = {}) {
+  options.args = args;
+  options.capture_errors = true;
+  return run_program(program_input::none(), options);
+}
+
+// The example's terms, `name` given `value` in its place.
+strings example_with(const std::string& name, const std::string& value) {
+  strings terms;
+  for (const auto& [n, v] : {std::pair{"-a", "90000"},
+                             {"-f", ".07"},
+                             {"-r", ".045"},
+                             {"-s", ".01"},
+                             {"-c", ".095"},
+                             {"-m", "360"}}) {
+    terms.push_back(n);
+    terms.push_back(n == name ? value : v);
+  }
+  return terms;
+}
+
+std::string kept_file(const std::string& name) {
+  return read_file(kept + name).value_or("(no such kept file)");
+}
+
+// The figure that the summary's line `label` states, after the label.
+std::string stated(const std::string& summary, const std::string& label) {
+  for (const std::string& line : lines_of(summary)) {
+    if (line.rfind("  " + label + " ", 0) == 0) {
+      size_t from = line.find_first_not_of(' ', label.size() + 2);
+      return line.substr(from, line.find(' ', from) - from);
+    }
+  }
+  return "(no line " + label + ")";
+}
+
+// The summary's Term line after its label and the blanks that align it.
+std::string term_line(const std::string& summary) {
+  for (const std::string& line : lines_of(summary)) {
+    if (line.rfind("  Term ", 0) == 0) {
+      return line.substr(line.find_first_not_of(' ', 6));
+    }
+  }
+  return "(no Term line)";
+}
+
+void expect_usage_error(const strings& args, const std::string& message) {
+  std::string shown;
+  for (const std::string& a : args) {
+    shown += " '" + a + "'";
+  }
+  program_run run = run_with(args);
+  EXPECT_EQ(run.status, 2) << shown;
+  EXPECT_EQ(run.out, "") << shown;
+  EXPECT_EQ(run.err, "loancompare: " + message + "\n" + try_help) << shown;
+}
+
+// The term is a whole number of months, digits with at most a plus before
+// them, read to its last digit.
+TEST(CommandLineRules, HowTheTermIsRead) {
+  const struct {
+    const char* text;
+    int months;        // 0: refused
+    const char* term;  // the summary's Term line, after its label
+  } cases[] = {
+      {"360", 360, "360 months (30 years)"},
+      {"+360", 360, "360 months (30 years)"},
+      {"0360", 360, "360 months (30 years)"},
+      {"0000000000000000000000360", 360, "360 months (30 years)"},
+      {"19", 19, "19 months (1 year 7 months)"},
+      {"9", 9, "9 months"},
+      {"99", 99, "99 months (8 years 3 months)"},
+      {"1", 1, "1 month"},
+      {"+1", 1, "1 month"},
+      {"11", 11, "11 months"},
+      {"12", 12, "12 months (1 year)"},
+      {"13", 13, "13 months (1 year 1 month)"},
+      {"24", 24, "24 months (2 years)"},
+      {"25", 25, "25 months (2 years 1 month)"},
+      {"32767", 32767, "32767 months (2730 years 7 months)"},
+      {"032767", 32767, "32767 months (2730 years 7 months)"},
+      {"327670", 0, nullptr},
+      {"32768", 0, nullptr},
+      {"99999", 0, nullptr},
+      {"0", 0, nullptr},
+      {"000", 0, nullptr},
+      {"+0", 0, nullptr},
+      {"-0", 0, nullptr},
+      {"-360", 0, nullptr},
+      {"++360", 0, nullptr},
+      {"+-360", 0, nullptr},
+      {"+", 0, nullptr},
+      {"", 0, nullptr},
+      {" 360", 0, nullptr},
+      {"360 ", 0, nullptr},
+      {"360.", 0, nullptr},
+      {"3.6e2", 0, nullptr},
+      {"0x168", 0, nullptr},
+      {"36O", 0, nullptr},
+  };
+  for (const auto& c : cases) {
+    strings args = example_with("-m", c.text);
+    if (c.months == 0) {
+      expect_usage_error(args, std::string("--months '") + c.text +
+                                   "' is not a whole number of months from 1 "
+                                   "to 32767");
+      continue;
+    }
+    program_run run = run_with(args);
+    EXPECT_EQ(run.status, 0) << c.text << ": " << run.err;
+    EXPECT_EQ(term_line(run.out), c.term) << c.text;
+    if (c.months == 360) {
+      EXPECT_EQ(run.out, kept_file("example.summary.txt")) << c.text;
+    }
+  }
+}
+
+// An amount is any finite number above 0, however small; a rate, step or
+// cap one from 0 up to, not including, 1, and one of 1 or more is taken
+// for a percentage and answered with the fraction it means.
+TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
+  const struct {
+    const char* option;
+    const char* text;
+    const char* shown;    // in the summary, when accepted
+    const char* problem;  // when refused
+  } cases[] = {
+      {"-a", "0.01", "0.01", nullptr},
+      {"-a", ".01", "0.01", nullptr},
+      {"-a", "1e-2", "0.01", nullptr},
+      {"-a", "0.005", "0.01", nullptr},
+      {"-a", "0.004", "0.00", nullptr},
+      {"-a", "5e-324", "0.00", nullptr},
+      {"-a", "+90000", "90000.00", nullptr},
+      {"-a", "90000.", "90000.00", nullptr},
+      {"-a", "9e4", "90000.00", nullptr},
+      {"-a", "+.5", "0.50", nullptr},
+      {"-a", "0", nullptr, "must be above 0"},
+      {"-a", "0.0", nullptr, "must be above 0"},
+      {"-a", "-0", nullptr, "must be above 0"},
+      {"-a", "0e9", nullptr, "must be above 0"},
+      {"-a", "-.5", nullptr, "must be above 0"},
+      {"-a", "1.8e308", nullptr, "is not a finite number"},
+      {"-a", ".", nullptr, "is not a number"},
+      {"-a", "+", nullptr, "is not a number"},
+      {"-a", "1e", nullptr, "is not a number"},
+      {"-f", "0", "0.0000", nullptr},
+      {"-f", ".5", "50.0000", nullptr},
+      {"-f", "1e-12", "0.0000", nullptr},
+      {"-f", "0.99995", "99.9950", nullptr},
+      {"-f", ".9999999999999999", "100.0000", nullptr},
+      {"-f", "-1e-300", nullptr, "must be at least 0"},
+      {"-f", "1.0", nullptr,
+       "must be below 1: rates are fractions, write 0.01 for 1.0 %"},
+      {"-f", "12.5", nullptr,
+       "must be below 1: rates are fractions, write 0.125 for 12.5 %"},
+      // The fraction is the percentage's own digits, not the double
+      // nearest it divided by 100 (0.011000000000000001).
+      {"-f", "1.1", nullptr,
+       "must be below 1: rates are fractions, write 0.011 for 1.1 %"},
+      {"-f", "1.07", nullptr,
+       "must be below 1: rates are fractions, write 0.0107 for 1.07 %"},
+      {"-f", "99.99", nullptr,
+       "must be below 1: rates are fractions, write 0.9999 for 99.99 %"},
+      {"-f", "9.5e1", nullptr,
+       "must be below 1: rates are fractions, write 0.95 for 9.5e1 %"},
+      {"-f", "99.5", nullptr,
+       "must be below 1: rates are fractions, write 0.995 for 99.5 %"},
+      {"-f", "100", nullptr,
+       "must be below 1: rates are fractions, write .07 for 7 %"},
+      {"-s", "1e300", nullptr,
+       "must be below 1: rates are fractions, write .07 for 7 %"},
+  };
+  for (const auto& c : cases) {
+    strings args = example_with(c.option, c.text);
+    std::string name = c.option[1] == 'a'   ? "--amount"
+                       : c.option[1] == 'f' ? "--fixed-rate"
+                                            : "--step";
+    if (c.problem != nullptr) {
+      expect_usage_error(args,
+                         name + " '" + c.text + "' " + std::string(c.problem));
+      continue;
+    }
+    program_run run = run_with(args);
+    EXPECT_EQ(run.status, 0) << c.text << ": " << run.err;
+    EXPECT_EQ(
+        stated(run.out, c.option[1] == 'a' ? "Amount borrowed" : "Fixed rate"),
+        c.shown)
+        << c.text;
+  }
+  // Blanks of any kind before or after a number; the message shows a
+  // control character by its octal code.
+  const struct {
+    const char* text;
+    const char* quoted;
+  } blanks[] = {
+      {" 90000", "' 90000'"},      {"\t90000", "'\\01190000'"},
+      {"\n90000", "'\\01290000'"}, {"\v90000", "'\\01390000'"},
+      {"\f90000", "'\\01490000'"}, {"\r90000", "'\\01590000'"},
+      {"90000\n", "'90000\\012'"},
+  };
+  for (const auto& b : blanks) {
+    expect_usage_error(
+        example_with("-a", b.text),
+        std::string("--amount ") + b.quoted + " is not a number");
+  }
+}
+
+// A named output or destination has a name; given empty, in any form, it
+// is a usage error.
+TEST(CommandLineRules, NamesMustNotBeEmpty) {
+  const strings base = example_with("", "");
+  const struct {
+    strings args;
+    const char* option;
+  } cases[] = {
+      {{"--csv="}, "--csv"},
+      {{"--chart="}, "--chart"},
+      {{"--chart", ""}, "--chart"},
+      {{"-G", ""}, "--chart"},
+      {{"--printout="}, "--printout"},
+      {{"-P", "--destination="}, "--destination"},
+      {{"-P", "-d", ""}, "--destination"},
+      {{"-P", "--dest", ""}, "--destination"},
+  };
+  for (const auto& c : cases) {
+    expect_usage_error(with(base, c.args), std::string(c.option) +
+                                               " needs a name that is not "
+                                               "empty");
+  }
+}
+
+// Only a name of "-" alone is standard output; a file may have any other
+// name, one that starts with "-" or "+" too.
+TEST(CommandLineRules, OnlyADashIsStandardOutput) {
+  const struct {
+    strings outputs;
+    const char* file;  // the file written, or null for standard output
+    const char* kept;  // what it holds
+  } cases[] = {
+      {{"--csv=-"}, nullptr, "example.csv"},
+      {{"-C-"}, nullptr, "example.csv"},
+      {{"--csv=-c.csv"}, "-c.csv", "example.csv"},
+      {{"-C-c.csv"}, "-c.csv", "example.csv"},
+      {{"--csv=+c.csv"}, "+c.csv", "example.csv"},
+      {{"--csv=--"}, "--", "example.csv"},
+      {{"--csv=./-"}, "-", "example.csv"},
+      {{"--csv=x"}, "x", "example.csv"},
+      {{"--chart=-"}, nullptr, "example.svg"},
+      {{"--chart", "-"}, nullptr, "example.svg"},
+      {{"-G-"}, nullptr, "example.svg"},
+      {{"--chart=-g.svg"}, "-g.svg", "example.svg"},
+      {{"--chart", "-g.svg"}, "-g.svg", "example.svg"},
+      {{"-G", "+g.svg"}, "+g.svg", "example.svg"},
+      {{"-Gg"}, "g", "example.svg"},
+      {{"--printout=-"}, nullptr, "example.printout.txt"},
+      {{"-P-"}, nullptr, "example.printout.txt"},
+      {{"--printout=-p.txt"}, "-p.txt", "example.printout.txt"},
+      {{"-P+p.txt"}, "+p.txt", "example.printout.txt"},
+      {{"-Pp"}, "p", "example.printout.txt"},
+  };
+  for (const auto& c : cases) {
+    std::string shown = c.outputs[0];
+    temp_dir dir;
+    program_options in_dir;
+    in_dir.wrapper = {"env", "-C", dir.path};
+    program_run run = run_with(with(example_with("", ""), c.outputs), in_dir);
+    EXPECT_EQ(run.status, 0) << shown << ": " << run.err;
+    std::set<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path)) {
+      files.insert(e.path().filename());
+    }
+    if (c.file == nullptr) {
+      EXPECT_EQ(run.out, kept_file(c.kept)) << shown;
+      EXPECT_TRUE(files.empty()) << shown << ": " << *files.begin();
+    } else {
+      EXPECT_EQ(run.out, "") << shown;
+      EXPECT_EQ(files, std::set<std::string>{c.file}) << shown;
+      EXPECT_EQ(read_file(dir.file(c.file)), kept_file(c.kept)) << shown;
+    }
+  }
+}
+
+// What cannot be written to standard output is said on standard error,
+// with the system's reason, and the status is 1: the help and the version
+// as much as every output.
+TEST(CommandLineRules, AStandardOutputThatCannotTakeIt) {
+  program_options full;
+  full.output_path = "/dev/full";
+  program_options closed;
+  closed.wrapper = {"sh", "-c", "exec \"$@\" >&-", "sh"};
+  const struct {
+    const program_options* where;
+    const char* reason;
+  } outputs[] = {{&full, "No space left on device"},
+                 {&closed, "Bad file descriptor"}};
+  const strings examples = example_with("", "");
+  for (const auto& o : outputs) {
+    for (const strings& args :
+         {strings{"--help"}, strings{"--version"}, examples,
+          with(examples, {"--chart=-"}), with(examples, {"-P-"})}) {
+      program_run run = run_with(args, *o.where);
+      EXPECT_EQ(run.status, 1) << args.back() << ", " << o.reason;
+      EXPECT_EQ(run.err, "loancompare: cannot write standard output: " +
+                             std::string(o.reason) + "\n")
+          << args.back();
+    }
+  }
+}
+
+}  // namespace

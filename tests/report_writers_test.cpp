@@ -1,0 +1,246 @@
+// The summary, the CSV table and the chart given every kind of figure a
+// double can hold, in every place a figure goes: each is written whole,
+// without an exception, the table's records as printf writes the figures,
+// and the chart with finite coordinates only.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "reports/chart.h"
+#include "reports/summary.h"
+#include "reports/table_csv.h"
+
+namespace {
+
+const double inf = std::numeric_limits<double>::infinity();
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+// Every kind of figure: zeros, the smallest and largest, just either side
+// of a half cent, of 1e15 (where the chart's money turns scientific) and
+// of 1e300 (beyond which it draws nothing), infinities and NaNs.
+const double figures[] = {0.0,
+                          -0.0,
+                          5e-324,
+                          -5e-324,
+                          1e-300,
+                          0.004999,
+                          0.005,
+                          0.01,
+                          -0.01,
+                          1,
+                          12345.675,
+                          999999999999999.9,
+                          1e15,
+                          -1e15,
+                          1e300,
+                          1.0000000000000002e300,
+                          -1e300,
+                          1.7976931348623157e308,
+                          -1.7976931348623157e308,
+                          inf,
+                          -inf,
+                          nan,
+                          std::copysign(nan, -1.0)};
+
+// The fields of a month that hold a figure.
+double month_figures::*const fields[] = {
+    &month_figures::arm_i,       &month_figures::month_arm,
+    &month_figures::month,       &month_figures::total_I_arm,
+    &month_figures::total_I_fix, &month_figures::balance_arm,
+    &month_figures::balance_fix, &month_figures::cost_arm,
+    &month_figures::cost_fix};
+double loan_terms::*const terms_fields[] = {
+    &loan_terms::loan,     &loan_terms::fix_i,   &loan_terms::arm_i_r,
+    &loan_terms::jump,     &loan_terms::maximum, &loan_terms::fix_costs,
+    &loan_terms::arm_costs};
+
+// `n` ordinary months of the example, rising each year.
+std::vector<month_figures> ordinary(int n) {
+  std::vector<month_figures> months;
+  for (int j = 1; j <= n; ++j) {
+    month_figures f;
+    f.j = static_cast<int16_t>(j);
+    f.year = static_cast<int16_t>((j - 1) / 12 + 1);
+    f.month_of_year = static_cast<int16_t>((j - 1) % 12 + 1);
+    f.year_begins = f.month_of_year == 1;
+    f.rose = f.year_begins && j > 1;
+    f.arm_i = 0.045 + 0.01 * (f.year - 1);
+    f.month_arm = 456.02 + 50 * (f.year - 1);
+    f.month = 598.77;
+    f.total_I_arm = 337.5 * j;
+    f.total_I_fix = 525.0 * j;
+    f.balance_arm = 90000 - 120.0 * j;
+    f.balance_fix = 90000 - 75.0 * j;
+    f.cost_arm = f.total_I_arm;
+    f.cost_fix = f.total_I_fix;
+    months.push_back(f);
+  }
+  return months;
+}
+
+loan_terms example_terms(int months) {
+  loan_terms t;
+  t.loan = 90000;
+  t.fix_i = 0.07;
+  t.arm_i_r = 0.045;
+  t.jump = 0.01;
+  t.maximum = 0.095;
+  t.length = static_cast<int16_t>(months);
+  return t;
+}
+
+std::string printf_record(const month_figures& f) {
+  char text[2048];
+  std::snprintf(text, sizeof text,
+                "%d,%d,%d,%.4f,%.2f,%.2f,%.2f,%.2f,%.2f,%.2f\r\n", f.j, f.year,
+                f.month_of_year, f.arm_i * 100, f.month_arm, f.month,
+                f.total_I_arm, f.total_I_fix, f.balance_arm, f.balance_fix);
+  return text;
+}
+
+std::string printf_figure(double x) {
+  char text[400];
+  std::snprintf(text, sizeof text, "%.2f", x);
+  return text;
+}
+
+// Checks the three writers on `months` of `terms`.
+void check_writers(const loan_terms& terms,
+                   const std::vector<month_figures>& months,
+                   const std::string& what) {
+  SCOPED_TRACE(what);
+  std::string csv;
+  summary_notes notes;
+  for (const month_figures& f : months) {
+    std::string record;
+    EXPECT_NO_THROW(csv_row(record, f));
+    EXPECT_EQ(record, printf_record(f));
+    note_month(notes, f);
+  }
+  std::string summary;
+  EXPECT_NO_THROW(summary = summary_text(terms, notes));
+  // Every total stands in the summary as printf writes it, and the
+  // closing sentence is there.
+  for (double total : {months.back().total_I_fix, months.back().total_I_arm}) {
+    EXPECT_NE(summary.find(" " + printf_figure(total)), std::string::npos)
+        << printf_figure(total) << "\n"
+        << summary;
+  }
+  EXPECT_NE(summary.find("\nOver the whole term the "), std::string::npos)
+      << summary;
+  EXPECT_EQ(summary.back(), '\n');
+
+  std::string chart;
+  EXPECT_NO_THROW(chart = chart_svg(terms, months));
+  ASSERT_GT(chart.size(), 7u);
+  EXPECT_EQ(chart.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n", 0), 0u);
+  EXPECT_EQ(chart.substr(chart.size() - 7), "</svg>\n");
+  // Coordinates and path data are finite numbers.
+  for (const char* attr :
+       {" x=\"", " y=\"", " x1=\"", " y1=\"", " x2=\"", " y2=\"", " cx=\"",
+        " cy=\"", " d=\"", " width=\"", " height=\""}) {
+    for (size_t at = chart.find(attr); at != std::string::npos;
+         at = chart.find(attr, at + 1)) {
+      size_t from = at + std::char_traits<char>::length(attr);
+      std::string value = chart.substr(from, chart.find('"', from) - from);
+      EXPECT_EQ(value.find_first_not_of("0123456789.,-ML %"), std::string::npos)
+          << attr << value;
+    }
+  }
+}
+
+TEST(ReportWriters, AnyFigureInAnyMonthIsWrittenWhole) {
+  for (double v : figures) {
+    for (double month_figures::*field : fields) {
+      for (int n : {1, 13, 40}) {
+        std::string what =
+            "figure " + printf_figure(v) + ", " + std::to_string(n) + " months";
+        // In every month.
+        std::vector<month_figures> months = ordinary(n);
+        for (month_figures& f : months) {
+          f.*field = v;
+        }
+        check_writers(example_terms(n), months, what + ", every month");
+        // In one month among ordinary ones.
+        months = ordinary(n);
+        months[static_cast<size_t>(n / 2)].*field = v;
+        check_writers(example_terms(n), months, what + ", one month");
+      }
+    }
+  }
+}
+
+TEST(ReportWriters, AnyFigureInTheTermsIsWrittenWhole) {
+  for (double v : figures) {
+    for (double loan_terms::*field : terms_fields) {
+      loan_terms terms = example_terms(24);
+      terms.*field = v;
+      check_writers(terms, ordinary(24), "term " + printf_figure(v));
+    }
+  }
+  // A term of any length, whatever months are drawn.
+  for (int length : {-32768, -1, 0, 1, 32767}) {
+    check_writers(example_terms(length), ordinary(3),
+                  "length " + std::to_string(length));
+  }
+}
+
+// A rate of -0 is stated as 0 in the chart's title.
+TEST(ReportWriters, NegativeZeroRatesAreZero) {
+  loan_terms terms = example_terms(12);
+  terms.fix_i = terms.arm_i_r = terms.jump = terms.maximum = -0.0;
+  std::string chart = chart_svg(terms, ordinary(12));
+  EXPECT_NE(chart.find("Fixed rate 0%. ARM from 0%, rising by at most 0 "
+                       "points a year to a cap of 0%."),
+            std::string::npos);
+}
+
+// A chart of no months at all says so.
+TEST(ReportWriters, AChartOfNoMonths) {
+  std::string chart;
+  EXPECT_NO_THROW(chart = chart_svg(example_terms(0), {}));
+  EXPECT_NE(chart.find(">No months to draw</text>"), std::string::npos);
+  EXPECT_EQ(chart.substr(chart.size() - 7), "</svg>\n");
+}
+
+// The labels of the chart's dollar axis for a loan whose interest reaches
+// `top`.
+std::vector<std::string> dollar_labels(double top) {
+  std::vector<month_figures> months = ordinary(2);
+  months[0].total_I_arm = months[0].total_I_fix = top / 2;
+  months[1].total_I_arm = months[1].total_I_fix = top;
+  std::string chart = chart_svg(example_terms(2), months);
+  std::vector<std::string> labels;
+  size_t at = chart.find("id=\"dollar-ticks\"");
+  size_t end = chart.find("</g>", at);
+  for (at = chart.find("</text>", at); at < end;
+       at = chart.find("</text>", at + 1)) {
+    size_t from = chart.rfind('>', at) + 1;
+    labels.push_back(chart.substr(from, at - from));
+  }
+  return labels;
+}
+
+// Steps of 1, 2 or 5 times a power of ten, at most 10 of them; labels in
+// whole dollars, millions to trillions, and on an axis that reaches 1e15
+// every one in scientific notation.
+TEST(ReportWriters, DollarLabelsAtEveryScale) {
+  using labels = std::vector<std::string>;
+  EXPECT_EQ(dollar_labels(9.1e5),
+            (labels{"$0", "$0.1M", "$0.2M", "$0.3M", "$0.4M", "$0.5M", "$0.6M",
+                    "$0.7M", "$0.8M", "$0.9M", "$1.0M"}));
+  EXPECT_EQ(dollar_labels(9.1e13),
+            (labels{"$0", "$10T", "$20T", "$30T", "$40T", "$50T", "$60T",
+                    "$70T", "$80T", "$90T", "$100T"}));
+  EXPECT_EQ(dollar_labels(9.1e14),
+            (labels{"$0", "$1e14", "$2e14", "$3e14", "$4e14", "$5e14", "$6e14",
+                    "$7e14", "$8e14", "$9e14", "$1e15"}));
+  EXPECT_EQ(dollar_labels(1.1e15), (labels{"$0", "$2e14", "$4e14", "$6e14",
+                                           "$8e14", "$1e15", "$1.2e15"}));
+}
+
+}  // namespace
