@@ -3,6 +3,7 @@
 
 #include "outputs/chart_output.h"
 #include "outputs/csv_output.h"
+#include "outputs/html_output.h"
 #include "outputs/json_output.h"
 #include "outputs/printout_output.h"
 #include "outputs/summary_output.h"
@@ -41,11 +42,16 @@ const output_option rows[] = {
      "the interest paid so far under each loan, as an\n"
      "SVG chart",
      3, nullptr, {chart_begin, chart_month, chart_end}},
+    {"html", 'H', file_argument::required, default_place::standard_output,
+     false,
+     "the whole comparison as one HTML page to open in a\n"
+     "browser, print and pass on",
+     5, nullptr, {html_output_begin, html_output_month, html_output_end}},
     {"printout", 'P', file_argument::optional, default_place::print_spooler,
      false,
      "the printed comparison; without FILE, sent to the\n"
      "print spooler with lp",
-     5, one_rate_a_year,
+     6, one_rate_a_year,
      {printout_output_begin, printout_output_month, printout_output_end}},
 };
 // clang-format on

@@ -54,20 +54,23 @@ std::string shown(const strings& args) {
 
 using action = command_request::action;
 
-// Outputs in the order of the rows: summary, csv, json, chart, printout.
+// Outputs in the order of the rows: summary, csv, json, chart, html,
+// printout.
 struct wanted {
   const char* summary;  // null: not wanted; else its FILE
   const char* csv;
   const char* json;
   const char* chart;
+  const char* html;
   const char* printout;
 };
 
 void expect_outputs(const command_request& req, const wanted& w,
                     const std::string& args) {
-  const char* const files[] = {w.summary, w.csv, w.json, w.chart, w.printout};
-  ASSERT_EQ(req.outputs.size(), 5u) << args;
-  for (size_t o = 0; o < 5; ++o) {
+  const char* const files[] = {w.summary, w.csv,  w.json,
+                               w.chart,   w.html, w.printout};
+  ASSERT_EQ(req.outputs.size(), 6u) << args;
+  for (size_t o = 0; o < 6; ++o) {
     EXPECT_EQ(req.outputs[o].wanted, files[o] != nullptr) << args << " #" << o;
     EXPECT_EQ(req.outputs[o].file, files[o] != nullptr ? files[o] : "")
         << args << " #" << o;
@@ -200,28 +203,46 @@ TEST(Options, OutputsAndTheirFiles) {
     wanted outputs;
     const char* destination;
   } cases[] = {
-      {{}, {"", nullptr, nullptr, nullptr, nullptr}, ""},
-      {{"--summary"}, {"", nullptr, nullptr, nullptr, nullptr}, ""},
-      {{"--csv"}, {nullptr, "", nullptr, nullptr, nullptr}, ""},
-      {{"-C-"}, {nullptr, "-", nullptr, nullptr, nullptr}, ""},
-      {{"--csv=t.csv", "-S"}, {"", "t.csv", nullptr, nullptr, nullptr}, ""},
-      {{"-SCt.csv"}, {"", "t.csv", nullptr, nullptr, nullptr}, ""},
-      {{"--chart", "c.svg"}, {nullptr, nullptr, nullptr, "c.svg", nullptr}, ""},
-      {{"-G", "-"}, {nullptr, nullptr, nullptr, "-", nullptr}, ""},
-      {{"-Gc.svg", "--print"}, {nullptr, nullptr, nullptr, "c.svg", ""}, ""},
-      {{"--printout=p.txt"}, {nullptr, nullptr, nullptr, nullptr, "p.txt"}, ""},
+      {{}, {"", nullptr, nullptr, nullptr, nullptr, nullptr}, ""},
+      {{"--summary"}, {"", nullptr, nullptr, nullptr, nullptr, nullptr}, ""},
+      {{"--csv"}, {nullptr, "", nullptr, nullptr, nullptr, nullptr}, ""},
+      {{"-C-"}, {nullptr, "-", nullptr, nullptr, nullptr, nullptr}, ""},
+      {{"--csv=t.csv", "-S"},
+       {"", "t.csv", nullptr, nullptr, nullptr, nullptr},
+       ""},
+      {{"-SCt.csv"}, {"", "t.csv", nullptr, nullptr, nullptr, nullptr}, ""},
+      {{"--chart", "c.svg"},
+       {nullptr, nullptr, nullptr, "c.svg", nullptr, nullptr},
+       ""},
+      {{"-G", "-"}, {nullptr, nullptr, nullptr, "-", nullptr, nullptr}, ""},
+      {{"-Gc.svg", "--print"},
+       {nullptr, nullptr, nullptr, "c.svg", nullptr, ""},
+       ""},
+      {{"--printout=p.txt"},
+       {nullptr, nullptr, nullptr, nullptr, nullptr, "p.txt"},
+       ""},
       {{"-P", "-d", "office"},
-       {nullptr, nullptr, nullptr, nullptr, ""},
+       {nullptr, nullptr, nullptr, nullptr, nullptr, ""},
        "office"},
       {{"--dest=lab", "--printout"},
-       {nullptr, nullptr, nullptr, nullptr, ""},
+       {nullptr, nullptr, nullptr, nullptr, nullptr, ""},
        "lab"},
-      {{"-S", "-C", "-Gc", "-P"}, {"", "", nullptr, "c", ""}, ""},
-      {{"--json"}, {nullptr, nullptr, "", nullptr, nullptr}, ""},
-      {{"-Jj.json", "--csv=c"}, {nullptr, "c", "j.json", nullptr, nullptr}, ""},
-      {{"--js=-", "-SGx"}, {"", nullptr, "-", "x", nullptr}, ""},
+      {{"-S", "-C", "-Gc", "-P"}, {"", "", nullptr, "c", nullptr, ""}, ""},
+      {{"--json"}, {nullptr, nullptr, "", nullptr, nullptr, nullptr}, ""},
+      {{"-Jj.json", "--csv=c"},
+       {nullptr, "c", "j.json", nullptr, nullptr, nullptr},
+       ""},
+      {{"--js=-", "-SGx"}, {"", nullptr, "-", "x", nullptr, nullptr}, ""},
+      {{"--html", "h.html"},
+       {nullptr, nullptr, nullptr, nullptr, "h.html", nullptr},
+       ""},
+      {{"-SH", "h", "--print"}, {"", nullptr, nullptr, nullptr, "h", ""}, ""},
+      {{"--ht=-"}, {nullptr, nullptr, nullptr, nullptr, "-", nullptr}, ""},
+      {{"-H-", "-Gc"}, {nullptr, nullptr, nullptr, "c", "-", nullptr}, ""},
       // After "--" nothing more is read; nothing follows here.
-      {{"--csv=x", "--"}, {nullptr, "x", nullptr, nullptr, nullptr}, ""},
+      {{"--csv=x", "--"},
+       {nullptr, "x", nullptr, nullptr, nullptr, nullptr},
+       ""},
   };
   for (const auto& c : cases) {
     strings args = with(example_options, c.args);
@@ -247,7 +268,7 @@ TEST(Options, OrderDoesNotMatterAndTheArgumentsStayAsGiven) {
   command_request req =
       parse_command_line(static_cast<int>(words.size()), argv.data());
   ASSERT_EQ(req.what, action::compare) << req.error;
-  expect_outputs(req, {"", "t", nullptr, nullptr, nullptr}, "");
+  expect_outputs(req, {"", "t", nullptr, nullptr, nullptr, nullptr}, "");
   EXPECT_EQ(req.terms.length, 12);
   EXPECT_EQ(req.terms.maximum, .3);
   argv.pop_back();
@@ -263,6 +284,8 @@ TEST(Options, HelpAndVersionWinOverWhatFollows) {
       {{"--help"}, action::help},
       {{"-h"}, action::help},
       {{"--he"}, action::help},
+      // "--h" named --help alone before --html came, and still does.
+      {{"--h"}, action::help},
       {with(example_options, {"--help"}), action::help},
       {{"--help", "--frobnicate"}, action::help},
       {{"-a", "x", "--help"}, action::usage_error},
@@ -295,6 +318,7 @@ TEST(Options, UsageErrorsNameTheProblem) {
        "option '--c' is ambiguous; possibilities: '--cap' '--csv' '--chart'"},
       {{"-m"}, "", "option requires an argument -- 'm'"},
       {{"--chart"}, "", "option '--chart' requires an argument"},
+      {{"-H"}, "", "option requires an argument -- 'H'"},
       {with(example_options, {"--summary=x"}), "",
        "option '--summary' doesn't allow an argument"},
       {five, "missing --months", ""},
@@ -344,6 +368,9 @@ TEST(Options, UsageErrorsNameTheProblem) {
        "--chart needs a name that is not empty", ""},
       {with(example_options, {"--printout="}),
        "--printout needs a name that is not empty", ""},
+      {with(example_options, {"--html="}),
+       "--html needs a name that is not empty", ""},
+      {with(example_options, {"-Ha", "--html=b"}), "--html is given twice", ""},
       {with(example_options, {"-P", "-d", ""}),
        "--destination needs a name that is not empty", ""},
       {with(example_options, {"-d", "office"}),

@@ -1,0 +1,310 @@
+// Running Chromium headless, and reading back the PDFs and pictures it makes.
+#include "headless_browser.h"
+
+#include <fcntl.h>
+#include <png.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+extern char** environ;
+
+namespace {
+
+long long now_ms() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
+}
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The value of the attribute `name` in the tag `tag` ("" when absent).
+std::string attribute(const std::string& tag, const std::string& name) {
+  std::string key = " " + name + "=\"";
+  size_t at = tag.find(key);
+  if (at == std::string::npos) {
+    return "";
+  }
+  at += key.size();
+  return tag.substr(at, tag.find('"', at) - at);
+}
+
+double number(const std::string& text) {
+  double v = 0;
+  std::from_chars(text.data(), text.data() + text.size(), v);
+  return v;
+}
+
+// The text between tags, with the entities pdftotext writes undone.
+std::string unescaped(const std::string& text) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '&') {
+      out += text[i];
+      continue;
+    }
+    size_t end = text.find(';', i);
+    std::string name = text.substr(i + 1, end - i - 1);
+    out += name == "amp" ? "&" : name == "lt" ? "<" : name == "gt" ? ">" : "\"";
+    i = end;
+  }
+  return out;
+}
+
+}  // namespace
+
+tool_run run_tool(const std::vector<std::string>& argv, int timeout_ms) {
+  tool_run result;
+  int out[2];
+  int err[2];
+  if (pipe(out) != 0 || pipe(err) != 0) {
+    return result;
+  }
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  posix_spawn_file_actions_addclose(&actions, err[0]);
+  // A group of its own, so that a browser's helper processes end with it.
+  posix_spawnattr_t attrs;
+  posix_spawnattr_init(&attrs);
+  posix_spawnattr_setflags(&attrs, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attrs, 0);
+  std::vector<char*> args;
+  for (const std::string& a : argv) {
+    args.push_back(const_cast<char*>(a.c_str()));
+  }
+  args.push_back(nullptr);
+  pid_t pid = -1;
+  int spawned =
+      posix_spawnp(&pid, args[0], &actions, &attrs, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  posix_spawnattr_destroy(&attrs);
+  close(out[1]);
+  close(err[1]);
+  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
+  std::string* into[2] = {&result.out, &result.err};
+  int open_ends = 2;
+  long long deadline = now_ms() + timeout_ms;
+  bool killed = false;
+  while (open_ends > 0) {
+    long long left = deadline - now_ms();
+    if (left <= 0 || poll(fds, 2, static_cast<int>(left)) <= 0) {
+      if (spawned == 0) {
+        kill(-pid, SIGKILL);
+      }
+      killed = true;
+      break;
+    }
+    for (int i = 0; i < 2; ++i) {
+      if (fds[i].fd < 0 || fds[i].revents == 0) {
+        continue;
+      }
+      char buf[65536];
+      ssize_t got = read(fds[i].fd, buf, sizeof buf);
+      if (got > 0) {
+        into[i]->append(buf, static_cast<size_t>(got));
+      } else {
+        close(fds[i].fd);
+        fds[i].fd = -1;
+        --open_ends;
+      }
+    }
+  }
+  for (pollfd& f : fds) {
+    if (f.fd >= 0) {
+      close(f.fd);
+    }
+  }
+  if (spawned == 0) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.status = !killed && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  } else {
+    result.err = "cannot start " + argv[0];
+  }
+  return result;
+}
+
+browser find_browser() {
+  browser b;
+  const char* chosen = std::getenv("LOANCOMPARE_CHROMIUM");
+  b.command = chosen != nullptr && *chosen != '\0' ? chosen : "chromium";
+  tool_run version = run_tool({b.command, "--version"}, 60000);
+  if (version.status != 0) {
+    b.why_not = "Chromium cannot be run as '" + b.command +
+                "' (install Debian's chromium, or name it in "
+                "LOANCOMPARE_CHROMIUM): " +
+                version.err;
+  }
+  return b;
+}
+
+std::vector<std::string> headless_words(const browser& b,
+                                        const std::string& profile_dir) {
+  std::vector<std::string> words = {b.command,
+                                    "--headless",
+                                    "--disable-gpu",
+                                    "--no-first-run",
+                                    "--disable-background-networking",
+                                    "--disable-component-update",
+                                    "--disable-sync",
+                                    "--user-data-dir=" + profile_dir};
+  // Chromium will not run as root with its sandbox on.
+  if (geteuid() == 0) {
+    words.push_back("--no-sandbox");
+  }
+  return words;
+}
+
+namespace {
+
+// A fresh, empty profile directory under `work_dir`.
+std::string fresh_profile(const std::string& work_dir) {
+  static int made = 0;
+  std::string dir = work_dir + "/profile-" + std::to_string(++made);
+  mkdir(dir.c_str(), 0700);
+  return dir;
+}
+
+std::string file_url(const std::string& path) {
+  return "file://" + path;
+}
+
+}  // namespace
+
+tool_run print_to_pdf(const browser& b, const std::string& html,
+                      const std::string& pdf, paper size,
+                      const std::string& work_dir) {
+  std::string page = contents(html);
+  std::string ask = size == paper::a4 ? "<style>@page { size: A4 }</style>"
+                                      : "<style>@page { size: letter }</style>";
+  size_t head_end = page.find("</head>");
+  page.insert(head_end == std::string::npos ? 0 : head_end, ask);
+  std::string copy = html + (size == paper::a4 ? ".a4.html" : ".letter.html");
+  std::ofstream(copy, std::ios::binary) << page;
+  std::vector<std::string> words = headless_words(b, fresh_profile(work_dir));
+  words.push_back("--no-pdf-header-footer");
+  words.push_back("--print-to-pdf=" + pdf);
+  words.push_back(file_url(copy));
+  return run_tool(words);
+}
+
+tool_run screenshot(const browser& b, const std::string& html,
+                    const std::string& png, int width, int height,
+                    const std::string& work_dir) {
+  std::vector<std::string> words = headless_words(b, fresh_profile(work_dir));
+  words.push_back("--window-size=" + std::to_string(width) + "," +
+                  std::to_string(height));
+  words.push_back("--force-device-scale-factor=1");
+  words.push_back("--hide-scrollbars");
+  words.push_back("--screenshot=" + png);
+  words.push_back(file_url(html));
+  return run_tool(words);
+}
+
+pdf_document read_pdf(const std::string& pdf) {
+  pdf_document doc;
+  tool_run info = run_tool({"pdfinfo", pdf});
+  if (info.status != 0) {
+    doc.error = "pdfinfo: " + info.err;
+    return doc;
+  }
+  size_t at = info.out.find("\nPages:");
+  if (at != std::string::npos) {
+    doc.pages = std::atoi(info.out.c_str() + at + 7);
+  }
+  tool_run text = run_tool({"pdftotext", "-enc", "UTF-8", pdf, "-"});
+  tool_run boxes = run_tool({"pdftotext", "-bbox", "-enc", "UTF-8", pdf, "-"});
+  if (text.status != 0 || boxes.status != 0) {
+    doc.error = "pdftotext: " + text.err + boxes.err;
+    return doc;
+  }
+  // pdftotext ends every page with a form feed.
+  size_t from = 0;
+  for (size_t ff; (ff = text.out.find('\f', from)) != std::string::npos;
+       from = ff + 1) {
+    pdf_page p;
+    p.text = text.out.substr(from, ff - from);
+    doc.page.push_back(p);
+  }
+  size_t n = 0;
+  const std::string& x = boxes.out;
+  for (size_t tag = x.find("<page "); tag != std::string::npos;
+       tag = x.find("<page ", tag + 1), ++n) {
+    if (n >= doc.page.size()) {
+      doc.page.emplace_back();
+    }
+    pdf_page& p = doc.page[n];
+    std::string head = x.substr(tag, x.find('>', tag) - tag);
+    p.width = number(attribute(head, "width"));
+    p.height = number(attribute(head, "height"));
+    size_t end = x.find("</page>", tag);
+    for (size_t w = x.find("<word ", tag); w != std::string::npos && w < end;
+         w = x.find("<word ", w + 1)) {
+      size_t close = x.find('>', w);
+      std::string open = x.substr(w, close - w);
+      size_t stop = x.find("</word>", close);
+      doc.page[n].words.push_back(
+          {unescaped(x.substr(close + 1, stop - close - 1)),
+           number(attribute(open, "xMin")), number(attribute(open, "yMin")),
+           number(attribute(open, "xMax")), number(attribute(open, "yMax"))});
+    }
+  }
+  return doc;
+}
+
+rgb picture::at(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) {
+    return {255, 255, 255};
+  }
+  const unsigned char* p = &px[3 * (static_cast<size_t>(y) * width + x)];
+  return {p[0], p[1], p[2]};
+}
+
+picture read_png(const std::string& path) {
+  picture pic;
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    return pic;
+  }
+  image.format = PNG_FORMAT_RGB;
+  pic.px.resize(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pic.px.data(), 0, nullptr)) {
+    pic.px.clear();
+    return pic;
+  }
+  pic.width = static_cast<int>(image.width);
+  pic.height = static_cast<int>(image.height);
+  return pic;
+}
+
+bool like(rgb a, rgb b, int tolerance) {
+  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+         std::abs(a.b - b.b) <= tolerance;
+}
+
+rgb colour_of(const char* hex) {
+  unsigned value = 0;
+  std::from_chars(hex + 1, hex + 7, value, 16);
+  return {static_cast<int>(value >> 16), static_cast<int>((value >> 8) & 255),
+          static_cast<int>(value & 255)};
+}
