@@ -107,7 +107,7 @@ std::string text_of_id(const std::string& html, const std::string& id) {
       text += ' ';
     }
   }
-  for (auto [ref, c] : {std::pair{"&#39;", "'"}, std::pair{"&quot;", "\""},
+  for (auto [ref, c] : {std::pair{"&apos;", "'"}, std::pair{"&quot;", "\""},
                         std::pair{"&lt;", "<"}, std::pair{"&gt;", ">"},
                         std::pair{"&amp;", "&"}}) {
     for (size_t at = text.find(ref); at != std::string::npos;
@@ -172,7 +172,7 @@ TEST(HtmlReport, EscapesEveryReservedCharacter) {
   } cases[] = {
       {"plain 7.5% ($90,000)", "plain 7.5% ($90,000)",
        "\"plain 7.5% ($90,000)\""},
-      {"<script>&\"'", "&lt;script&gt;&amp;&quot;&#39;",
+      {"<script>&\"'", "&lt;script&gt;&amp;&quot;&apos;",
        "\"\\3c script\\3e \\26 \\22 \\27 \""},
       {"a\\b\n}</style>", "a\\b\n}&lt;/style&gt;",
        "\"a\\5c b\\a \\7d \\3c \\2f style\\3e \""},

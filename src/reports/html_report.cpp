@@ -10,6 +10,7 @@
 #include "reports/figure_text.h"
 #include "reports/shown_figures.h"
 #include "reports/summary_sentences.h"
+#include "reports/svg.h"
 
 namespace {
 
@@ -376,27 +377,9 @@ void add_style(page& p, const loan_terms& terms) {
 }  // namespace
 
 void html_escaped(std::string& out, std::string_view text) {
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      case '\'':
-        out += "&#39;";
-        break;
-      default:
-        out += c;
-    }
-  }
+  // HTML5 knows the five references XML has, &apos; among them, so the
+  // page escapes exactly as its inline chart does.
+  svg_escaped(out, text);
 }
 
 std::string css_string(std::string_view text) {
