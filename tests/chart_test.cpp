@@ -2,13 +2,7 @@
 // rsvg-convert, and its pixels probed where the figures belong.
 #include "reports/chart.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <png.h>
-#include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -22,8 +16,7 @@
 #include "comparison/payments.h"
 #include "example_terms.h"
 #include "run_program.h"
-
-extern char** environ;
+#include "test_tools.h"
 
 namespace {
 
@@ -31,165 +24,11 @@ namespace L = chart_layout;
 
 // ----- Tools -----
 
-struct tool_run {
-  int status = -1;
-  std::string out;
-  std::string err;
-};
-
-// Runs `argv` (found on PATH) with no input and returns what it wrote.
-tool_run run_tool(const std::vector<std::string>& argv) {
-  tool_run result;
-  int out[2];
-  int err[2];
-  if (pipe(out) != 0 || pipe(err) != 0) {
-    return result;
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addclose(&actions, err[0]);
-  std::vector<char*> args;
-  for (const std::string& a : argv) {
-    args.push_back(const_cast<char*>(a.c_str()));
-  }
-  args.push_back(nullptr);
-  pid_t pid = -1;
-  int spawned =
-      posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  close(out[1]);
-  close(err[1]);
-  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-  std::string* into[2] = {&result.out, &result.err};
-  int open_ends = 2;
-  while (open_ends > 0 && poll(fds, 2, -1) > 0) {
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || fds[i].revents == 0) {
-        continue;
-      }
-      char buf[65536];
-      ssize_t got = read(fds[i].fd, buf, sizeof buf);
-      if (got > 0) {
-        into[i]->append(buf, static_cast<size_t>(got));
-      } else {
-        close(fds[i].fd);
-        fds[i].fd = -1;
-        --open_ends;
-      }
-    }
-  }
-  if (spawned == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  } else {
-    result.err = std::string("cannot start ") + argv[0];
-  }
-  return result;
-}
-
 // ----- Pictures -----
 
-struct rgb {
-  int r, g, b;
-};
-
-rgb parse_colour(const char* hex) {
-  unsigned value = 0;
-  std::from_chars(hex + 1, hex + 7, value, 16);
-  return {static_cast<int>(value >> 16), static_cast<int>((value >> 8) & 255),
-          static_cast<int>(value & 255)};
-}
-
-const rgb arm = parse_colour(L::arm_colour);
-const rgb fixed_loan = parse_colour(L::fixed_colour);
-const rgb mark = parse_colour(L::mark_colour);
-
-// Whether `a` is `b` but for antialiasing's blending at a line's edge.
-bool like(rgb a, rgb b) {
-  return std::abs(a.r - b.r) <= 40 && std::abs(a.g - b.g) <= 40 &&
-         std::abs(a.b - b.b) <= 40;
-}
-
-// A rendered chart's pixels.
-struct picture {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> px;  // RGB, row by row from the top
-
-  rgb at(int x, int y) const {
-    if (x < 0 || y < 0 || x >= width || y >= height) {
-      return {255, 255, 255};
-    }
-    const unsigned char* p = &px[3 * (static_cast<size_t>(y) * width + x)];
-    return {p[0], p[1], p[2]};
-  }
-  // The pixel that holds the point (x, y).
-  rgb at(double x, double y) const {
-    return at(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)));
-  }
-  // Whether a pixel of colour `c` lies within `rx` pixels across and `ry`
-  // up or down of (x, y). Across, the default takes in a whole dash and a
-  // whole gap of a dashed line.
-  bool near(double x, double y, rgb c, int rx = 6, int ry = 4) const {
-    int cx = static_cast<int>(std::floor(x));
-    int cy = static_cast<int>(std::floor(y));
-    for (int yy = cy - ry; yy <= cy + ry; ++yy) {
-      for (int xx = cx - rx; xx <= cx + rx; ++xx) {
-        if (like(at(xx, yy), c)) {
-          return true;
-        }
-      }
-    }
-    return false;
-  }
-  // How many pixels in the box are ink: clearly darker than the white
-  // ground.
-  int ink(double left, double top, double right, double bottom) const {
-    int n = 0;
-    for (int y = static_cast<int>(top); y < bottom; ++y) {
-      for (int x = static_cast<int>(left); x < right; ++x) {
-        rgb p = at(x, y);
-        n += std::min({p.r, p.g, p.b}) < 160;
-      }
-    }
-    return n;
-  }
-  // How many pixels of the whole picture have colour `c`.
-  int count(rgb c) const {
-    int n = 0;
-    for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) {
-        n += like(at(x, y), c);
-      }
-    }
-    return n;
-  }
-};
-
-picture read_png(const std::string& path) {
-  picture pic;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
-    ADD_FAILURE() << path << ": " << image.message;
-    return pic;
-  }
-  image.format = PNG_FORMAT_RGB;
-  pic.px.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pic.px.data(), 0, nullptr)) {
-    ADD_FAILURE() << path << ": " << image.message;
-    pic.px.clear();
-    return pic;
-  }
-  pic.width = static_cast<int>(image.width);
-  pic.height = static_cast<int>(image.height);
-  return pic;
-}
+const rgb arm = colour_of(L::arm_colour);
+const rgb fixed_loan = colour_of(L::fixed_colour);
+const rgb mark = colour_of(L::mark_colour);
 
 // ----- Charts -----
 
@@ -262,6 +101,7 @@ rendered_chart render(const temp_dir& dir, const std::string& name,
                 std::to_string(L::height), "--output", png_path, c.svg_path});
   EXPECT_EQ(drawn.status, 0) << name << ": " << drawn.err;
   c.png = read_png(png_path);
+  EXPECT_GT(c.png.width, 0) << png_path << " could not be read";
   EXPECT_EQ(c.png.width, L::width) << name;
   EXPECT_EQ(c.png.height, L::height) << name;
   return c;

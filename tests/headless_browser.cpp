@@ -1,8 +1,7 @@
-// Running Chromium headless, and reading back the PDFs and pictures it makes.
+// Running Chromium headless, and reading back the PDFs it makes.
 #include "headless_browser.h"
 
 #include <fcntl.h>
-#include <png.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -19,12 +18,6 @@
 extern char** environ;
 
 namespace {
-
-long long now_ms() {
-  timespec t;
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
-}
 
 std::string contents(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -67,81 +60,6 @@ std::string unescaped(const std::string& text) {
 }
 
 }  // namespace
-
-tool_run run_tool(const std::vector<std::string>& argv, int timeout_ms) {
-  tool_run result;
-  int out[2];
-  int err[2];
-  if (pipe(out) != 0 || pipe(err) != 0) {
-    return result;
-  }
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, err[1], 2);
-  posix_spawn_file_actions_addclose(&actions, out[0]);
-  posix_spawn_file_actions_addclose(&actions, err[0]);
-  // A group of its own, so that a browser's helper processes end with it.
-  posix_spawnattr_t attrs;
-  posix_spawnattr_init(&attrs);
-  posix_spawnattr_setflags(&attrs, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&attrs, 0);
-  std::vector<char*> args;
-  for (const std::string& a : argv) {
-    args.push_back(const_cast<char*>(a.c_str()));
-  }
-  args.push_back(nullptr);
-  pid_t pid = -1;
-  int spawned =
-      posix_spawnp(&pid, args[0], &actions, &attrs, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  posix_spawnattr_destroy(&attrs);
-  close(out[1]);
-  close(err[1]);
-  pollfd fds[2] = {{out[0], POLLIN, 0}, {err[0], POLLIN, 0}};
-  std::string* into[2] = {&result.out, &result.err};
-  int open_ends = 2;
-  long long deadline = now_ms() + timeout_ms;
-  bool killed = false;
-  while (open_ends > 0) {
-    long long left = deadline - now_ms();
-    if (left <= 0 || poll(fds, 2, static_cast<int>(left)) <= 0) {
-      if (spawned == 0) {
-        kill(-pid, SIGKILL);
-      }
-      killed = true;
-      break;
-    }
-    for (int i = 0; i < 2; ++i) {
-      if (fds[i].fd < 0 || fds[i].revents == 0) {
-        continue;
-      }
-      char buf[65536];
-      ssize_t got = read(fds[i].fd, buf, sizeof buf);
-      if (got > 0) {
-        into[i]->append(buf, static_cast<size_t>(got));
-      } else {
-        close(fds[i].fd);
-        fds[i].fd = -1;
-        --open_ends;
-      }
-    }
-  }
-  for (pollfd& f : fds) {
-    if (f.fd >= 0) {
-      close(f.fd);
-    }
-  }
-  if (spawned == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.status = !killed && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  } else {
-    result.err = "cannot start " + argv[0];
-  }
-  return result;
-}
 
 browser find_browser() {
   browser b;
@@ -269,42 +187,4 @@ pdf_document read_pdf(const std::string& pdf) {
     }
   }
   return doc;
-}
-
-rgb picture::at(int x, int y) const {
-  if (x < 0 || y < 0 || x >= width || y >= height) {
-    return {255, 255, 255};
-  }
-  const unsigned char* p = &px[3 * (static_cast<size_t>(y) * width + x)];
-  return {p[0], p[1], p[2]};
-}
-
-picture read_png(const std::string& path) {
-  picture pic;
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) {
-    return pic;
-  }
-  image.format = PNG_FORMAT_RGB;
-  pic.px.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pic.px.data(), 0, nullptr)) {
-    pic.px.clear();
-    return pic;
-  }
-  pic.width = static_cast<int>(image.width);
-  pic.height = static_cast<int>(image.height);
-  return pic;
-}
-
-bool like(rgb a, rgb b, int tolerance) {
-  return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
-         std::abs(a.b - b.b) <= tolerance;
-}
-
-rgb colour_of(const char* hex) {
-  unsigned value = 0;
-  std::from_chars(hex + 1, hex + 7, value, 16);
-  return {static_cast<int>(value >> 16), static_cast<int>((value >> 8) & 255),
-          static_cast<int>(value & 255)};
 }

@@ -1,25 +1,14 @@
 // A real browser for the tests: Debian's Chromium, run headless on a page
 // to print it to PDF or to take a screenshot of it, and the tools that read
-// what it made (poppler's pdfinfo and pdftotext, libpng).
+// what it made (poppler's pdfinfo and pdftotext; the pictures with
+// test_tools.h).
 #ifndef LOANCOMPARE_TESTS_HEADLESS_BROWSER_H_
 #define LOANCOMPARE_TESTS_HEADLESS_BROWSER_H_
 
 #include <string>
 #include <vector>
 
-// What a tool wrote and how it ended.
-struct tool_run {
-  int status = -1;  // exit status, or -1 when it could not start or was
-                    // ended by a signal
-  std::string out;
-  std::string err;
-};
-
-// Runs `argv` (its first word found on PATH) with standard input from
-// /dev/null, and waits for it, for `timeout_ms` at most (then it is
-// killed and its status is -1).
-tool_run run_tool(const std::vector<std::string>& argv,
-                  int timeout_ms = 120000);
+#include "test_tools.h"
 
 // The browser to run: the command named by LOANCOMPARE_CHROMIUM, or else
 // `chromium` on PATH. `why_not` says why none can be run, and is empty
@@ -72,23 +61,5 @@ struct pdf_document {
   std::string error;  // what went wrong reading it, or empty
 };
 pdf_document read_pdf(const std::string& pdf);
-
-// A picture's pixels, read with libpng.
-struct rgb {
-  int r, g, b;
-};
-struct picture {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> px;  // RGB, row by row from the top
-  rgb at(int x, int y) const;     // white outside the picture
-};
-picture read_png(const std::string& path);
-
-// Whether `a` is `b` but for antialiasing's blending at an edge.
-bool like(rgb a, rgb b, int tolerance = 40);
-
-// `#rrggbb` as a colour.
-rgb colour_of(const char* hex);
 
 #endif  // LOANCOMPARE_TESTS_HEADLESS_BROWSER_H_
