@@ -63,19 +63,6 @@ bool to_spooler(const output_option& o, const output_request& out) {
   return out.file.empty() && o.without_file == default_place::print_spooler;
 }
 
-// The rows of output_options() in the order their outputs are written.
-std::vector<size_t> written_order() {
-  std::span<const output_option> rows = output_options();
-  std::vector<size_t> order;
-  for (size_t o = 0; o < rows.size(); ++o) {
-    order.push_back(o);
-  }
-  std::stable_sort(order.begin(), order.end(), [&rows](size_t a, size_t b) {
-    return rows[a].written < rows[b].written;
-  });
-  return order;
-}
-
 // The outputs of `req` that write to standard output or a file, in the
 // order they are written.
 std::vector<named_output> outputs_of(const command_request& req) {
@@ -149,25 +136,19 @@ int usage(const std::string& error) {
 
 }  // namespace
 
-int run_command_line(const command_request& req) {
-  using action = command_request::action;
-  prepare_outputs();
-  delivery d;
-  switch (req.what) {
-    case action::help:
-      return outcome(d, deliver(d, "-", usage_text()));
-    case action::version:
-      return outcome(d, deliver(d, "-", version_text()));
-    case action::usage_error:
-      return usage(req.error);
-    case action::dialogue:
-    case action::compare:
-      break;
+std::vector<size_t> written_order() {
+  std::span<const output_option> rows = output_options();
+  std::vector<size_t> order;
+  for (size_t o = 0; o < rows.size(); ++o) {
+    order.push_back(o);
   }
-  std::string same = same_file_named(req);
-  if (!same.empty()) {
-    return usage(same);
-  }
+  std::stable_sort(order.begin(), order.end(), [&rows](size_t a, size_t b) {
+    return rows[a].written < rows[b].written;
+  });
+  return order;
+}
+
+std::vector<std::string> output_texts(const command_request& req) {
   const loan_terms& terms = req.terms;
   run_state st;
   compute_payments(terms, st);
@@ -195,6 +176,30 @@ int run_command_line(const command_request& req) {
       texts[o] = rows[o].writer.end(terms, work[o]);
     }
   }
+  return texts;
+}
+
+int run_command_line(const command_request& req) {
+  using action = command_request::action;
+  prepare_outputs();
+  delivery d;
+  switch (req.what) {
+    case action::help:
+      return outcome(d, deliver(d, "-", usage_text()));
+    case action::version:
+      return outcome(d, deliver(d, "-", version_text()));
+    case action::usage_error:
+      return usage(req.error);
+    case action::dialogue:
+    case action::compare:
+      break;
+  }
+  std::string same = same_file_named(req);
+  if (!same.empty()) {
+    return usage(same);
+  }
+  std::vector<std::string> texts = output_texts(req);
+  std::span<const output_option> rows = output_options();
   bool ok = true;
   for (size_t o : written_order()) {
     const output_request& out = req.outputs[o];

@@ -27,9 +27,7 @@
 #include <string>
 #include <vector>
 
-#include "comparison/monthly_run.h"
-#include "comparison/payments.h"
-#include "comparison/run_state.h"
+#include "command_line.h"
 #include "generated_numbers.h"
 #include "options.h"
 #include "output_options.h"
@@ -344,37 +342,12 @@ std::string line_record(int index, const line_plan& p, bool& accepted) {
   if (!accepted) {
     return record + "-- refused: " + req.error + "\n";
   }
-  const loan_terms& terms = req.terms;
-  run_state st;
-  compute_payments(terms, st);
-  start_pass(terms, st);
+  std::vector<std::string> texts = output_texts(req);
   std::span<const output_option> rows = output_options();
-  std::vector<output_work> work(rows.size());
-  for (size_t o = 0; o < rows.size(); ++o) {
+  for (size_t o : written_order()) {
     if (req.outputs[o].wanted) {
-      rows[o].writer.begin(terms, req.horizon, work[o]);
-    }
-  }
-  for (int month = 1; month <= terms.length; ++month) {
-    month_figures f = compute_month(terms, st, month);
-    for (size_t o = 0; o < rows.size(); ++o) {
-      if (req.outputs[o].wanted) {
-        rows[o].writer.month(terms, f, work[o]);
-      }
-    }
-  }
-  std::vector<size_t> order(rows.size());
-  for (size_t o = 0; o < rows.size(); ++o) {
-    order[o] = o;
-  }
-  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
-    return rows[x].written < rows[y].written;
-  });
-  for (size_t o : order) {
-    if (req.outputs[o].wanted) {
-      std::string text = rows[o].writer.end(terms, work[o]);
       record += "-- " + std::string(rows[o].name) + " " +
-                std::to_string(text.size()) + "\n" + text + "\n";
+                std::to_string(texts[o].size()) + "\n" + texts[o] + "\n";
     }
   }
   return record;
