@@ -252,7 +252,8 @@ std::string summary_text(const loan_terms& terms, const summary_notes& notes) {
   text += line("Total paid", right(totals.paid_fix, width) + " " +
                                  right(totals.paid_arm, width));
 
-  text += "\n" + break_even_text(terms, notes);
+  text += "\n";
+  text += break_even_text(terms, notes);
   text += whole_term_text(terms, notes);
   text += horizon_table(terms, notes);
   return text;

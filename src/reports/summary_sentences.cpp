@@ -82,8 +82,9 @@ std::string years_short(int n) {
     out = whole(n / 12) + (n / 12 == 1 ? " yr" : " yrs");
   }
   if (n % 12 != 0) {
-    out += (out.empty() ? "" : " ") + whole(n % 12) +
-           (n % 12 == 1 ? " mo" : " mos");
+    out += out.empty() ? "" : " ";
+    out += whole(n % 12);
+    out += n % 12 == 1 ? " mo" : " mos";
   }
   return out;
 }

@@ -50,16 +50,18 @@ std::string member(const char* name, const std::string& value,
 }
 
 std::string loans(const std::string& fixed, const std::string& arm) {
-  return "{" + member("fixed", fixed, true) + member("arm", arm) + "}";
+  return std::string("{") + member("fixed", fixed, true) + member("arm", arm) +
+         "}";
 }
 
 std::string terms_object(const loan_terms& terms, const summary_notes& notes) {
   arm_schedule s = arm_schedule_of(terms);
   std::string horizon;
   for (int m : notes.horizon) {
-    horizon += (horizon.empty() ? "" : ",") + whole(m);
+    horizon += horizon.empty() ? "" : ",";
+    horizon += whole(m);
   }
-  return "{" + member("amount", money(terms.loan), true) +
+  return std::string("{") + member("amount", money(terms.loan), true) +
          member("fixed_rate_percent", percent(terms.fix_i)) +
          member("arm_rate_percent", percent(terms.arm_i_r)) +
          member("initial_months", whole(s.initial_months)) +
@@ -74,7 +76,7 @@ std::string terms_object(const loan_terms& terms, const summary_notes& notes) {
 }
 
 std::string payment_object(const month_figures& f) {
-  return "{" + member("month", whole(f.j), true) +
+  return std::string("{") + member("month", whole(f.j), true) +
          member("rate_percent", percent(f.arm_i)) +
          member("payment", money(f.month_arm)) + "}";
 }
@@ -90,7 +92,7 @@ std::string cheaper(const month_figures& f) {
 
 std::string horizon_object(const month_figures& f) {
   std::string by = shown_difference(f.cost_fix, f.cost_arm);
-  return "{" + member("month", whole(f.j), true) +
+  return std::string("{") + member("month", whole(f.j), true) +
          member("fixed_cost_to_date", money(f.cost_fix)) +
          member("fixed_balance", money(f.balance_fix)) +
          member("arm_cost_to_date", money(f.cost_arm)) +
@@ -107,9 +109,11 @@ std::string summary_object(const loan_terms& terms,
   std::string arm_cost = shown_sum(last.total_I_arm, terms.arm_costs);
   std::string rows;
   for (const month_figures& f : notes.horizon_rows) {
-    rows += (rows.empty() ? "" : ",") + horizon_object(f);
+    rows += rows.empty() ? "" : ",";
+    rows += horizon_object(f);
   }
-  return "{" + member("highest_payment", money(h.month_arm), true) +
+  return std::string("{") +
+         member("highest_payment", money(h.month_arm), true) +
          member("highest_payment_month", whole(h.j)) +
          member("highest_rate_percent", percent(h.arm_i)) +
          member("fixed_payment", money(notes.first.month)) +
@@ -163,11 +167,12 @@ std::string json_document(const loan_terms& terms, const summary_notes& notes,
                           const std::string& months) {
   std::string payments = payment_object(notes.first);
   for (const month_figures& r : notes.rises) {
-    payments += ",\n" + payment_object(r);
+    payments += ",\n";
+    payments += payment_object(r);
   }
-  std::string out = "{" + member("terms", terms_object(terms, notes), true) +
-                    ",\n" + member("payments", "[\n" + payments + "]", true) +
-                    ",\n" +
+  std::string out = std::string("{") +
+                    member("terms", terms_object(terms, notes), true) + ",\n" +
+                    member("payments", "[\n" + payments + "]", true) + ",\n" +
                     member("summary", summary_object(terms, notes), true) +
                     ",\n\"months\":[\n";
   out.reserve(out.size() + months.size() + 4);
