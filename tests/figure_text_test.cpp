@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,58 @@ TEST(FigureText, WritesWhatPrintfWrites) {
       EXPECT_EQ(our_text(f, x), expected) << f.format << " of " << x;
     }
   }
+}
+
+// Money, which has a conversion of its own, is written as printf writes
+// it over the whole range of a double: a million figures of every size,
+// either side of 2^53 where the general conversion takes over, exact ties
+// of half a cent (k/8 and the like), subnormals and both zeros.
+TEST(FigureText, MoneyIsWhatPrintfWritesForEveryDouble) {
+  std::vector<double> values = {0x1p53,
+                                0x1p53 - 1,
+                                -0x1p53 + 1,
+                                0x1p53 - 0.5,
+                                0.005,
+                                0.015,
+                                0.025,
+                                0.125,
+                                2.675,
+                                1.005,
+                                5e-324,
+                                -5e-324,
+                                0x1p-60,
+                                0x1p-1074,
+                                0.0049999999999,
+                                -0.0,
+                                4503599627370495.5,
+                                4503599627370496.0};
+  // Ties: every multiple of 1/8 is exact in binary, and 1/8 and 3/8 of a
+  // cent-less figure end in 5 at the third decimal.
+  for (int k = -4000; k <= 4000; ++k) {
+    values.push_back(k / 8.0);
+    values.push_back(k / 8.0 + 1e6);
+    values.push_back(std::ldexp(k, 40) / 8);
+  }
+  uint64_t state = 88172645463325252u;  // xorshift64
+  for (int i = 0; i < 1000000; ++i) {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    double x = std::ldexp(static_cast<double>(state >> 11),
+                          static_cast<int>(state % 130) - 110);
+    values.push_back(state & 1 ? -x : x);
+  }
+  const field money = {"%.2f", 2, 0, align::right};
+  int wrong = 0;
+  for (double x : values) {
+    std::string expected = "[" + printf_text(money.format, x) + "]";
+    std::string ours = our_text(money, x);
+    if (ours != expected && ++wrong <= 10) {
+      ADD_FAILURE() << std::hexfloat << x << ": " << ours << " for "
+                    << expected;
+    }
+  }
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST(FigureText, WholeNumbersAsPercentD) {

@@ -1,9 +1,11 @@
 // Figures as text, formatted with std::to_chars, which gives printf's
-// digits at a fraction of its cost.
+// digits at a fraction of its cost, and money with two decimals by a
+// conversion of its own that gives them at a fraction of that.
 #include "reports/figure_text.h"
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -49,6 +51,44 @@ void add_padded(report_text& out, const char* text, size_t len, int width,
   }
 }
 
+// Writes `x` with two decimals at `text`, exactly as printf's "%.2f"
+// rounds it (to the nearest cent of x's exact binary value, a tie to the
+// even cent), and returns the end; or returns null for a figure that is
+// not finite or is 2^53 or more in size, which std::to_chars writes. The
+// money of every row goes through here: it is worked out in whole numbers,
+// x = m / 2^shift with m below 2^53 and shift at least 0, so that 100 * m
+// fits in 64 bits, at a fraction of the general conversion's cost.
+char* cents_text(char* text, double x) {
+  if (!std::isfinite(x) || std::fabs(x) >= 0x1p53) {
+    return nullptr;
+  }
+  int e = 0;
+  double f = std::frexp(std::fabs(x), &e);
+  uint64_t m = static_cast<uint64_t>(std::ldexp(f, 53));
+  int shift = 53 - e;  // |x| = m / 2^shift, and shift >= 0 here
+  uint64_t scaled = m * 100;
+  // From a shift of 64 on, |x| * 100 is below 2^60 / 2^64: under half a
+  // cent, which rounds to 0.
+  uint64_t cents = 0;
+  if (shift == 0) {
+    cents = scaled;
+  } else if (shift < 64) {
+    cents = scaled >> shift;
+    uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
+    uint64_t half = uint64_t{1} << (shift - 1);
+    cents += rest > half || (rest == half && (cents & 1) != 0);
+  }
+  char* at = text;
+  if (std::signbit(x)) {
+    *at++ = '-';
+  }
+  at = std::to_chars(at, at + 24, cents / 100).ptr;
+  *at++ = '.';
+  *at++ = static_cast<char>('0' + cents % 100 / 10);
+  *at++ = static_cast<char>('0' + cents % 10);
+  return at;
+}
+
 }  // namespace
 
 void add_text(report_text& out, const char* text) {
@@ -61,9 +101,13 @@ void add_fixed(report_text& out, double x, int decimals, int width,
   // point and the decimals. Infinities and NaNs come out as printf writes
   // them.
   char text[340];
-  std::to_chars_result r = std::to_chars(text, text + sizeof text, x,
-                                         std::chars_format::fixed, decimals);
-  add_padded(out, text, static_cast<size_t>(r.ptr - text), width, side);
+  char* end = decimals == 2 ? cents_text(text, x) : nullptr;
+  if (end == nullptr) {
+    end = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed,
+                        decimals)
+              .ptr;
+  }
+  add_padded(out, text, static_cast<size_t>(end - text), width, side);
 }
 
 std::string percent_text(double rate) {
