@@ -4,7 +4,9 @@ the same run: every month, the payments, the totals, the break-even, the
 highest payment and the horizon rows, read back with Python's own HTML and
 JSON parsers.
 
-Usage: html_report_figures_test.py PROGRAM
+Usage: html_report_figures_test.py [EMULATOR WORDS...] PROGRAM
+
+In a build for another kind of machine the emulator's words come first.
 """
 import json
 import subprocess
@@ -13,7 +15,7 @@ import tempfile
 from decimal import Decimal, localcontext
 from html.parser import HTMLParser
 
-PROGRAM = sys.argv[1]
+PROGRAM = sys.argv[1:]  # the emulator's words, if any, and the program
 FAILURES = []
 
 EXAMPLE = ["-a", "90000", "-f", ".07", "-r", ".045", "-s", ".01", "-c",
@@ -115,7 +117,7 @@ def run(name, args):
     """The page, the JSON document (its numbers as written) and the CSV's
     records of one run writing all three."""
     with tempfile.TemporaryDirectory() as d:
-        r = subprocess.run([PROGRAM] + args + [
+        r = subprocess.run(PROGRAM + args + [
             "--html=" + d + "/t.html", "--json=" + d + "/t.json",
             "--csv=" + d + "/t.csv"], capture_output=True, text=True,
             check=False)
