@@ -31,13 +31,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return 0;
   }
   // A request to compare has every term in range, those that end at the
-  // term's length among them.
+  // term's length among them; the schedule's default of 12 months stands
+  // even when the term is shorter.
   const loan_terms& t = req.terms;
+  const loan_terms defaults;
+  auto within_term = [&t](int months, int by_default) {
+    return months >= 1 && (months <= t.length || months == by_default);
+  };
   if (!(t.loan > 0) || t.length < 1 || !(t.fix_i >= 0 && t.fix_i < 1) ||
-      !(t.maximum >= 0 && t.maximum < 1) || t.initial_months < 1 ||
-      t.initial_months > t.length || t.interval < 1 || t.interval > t.length ||
-      !(t.fix_costs >= 0) || !(t.arm_costs >= 0) ||
-      !std::isfinite(t.fix_costs) || !std::isfinite(t.arm_costs)) {
+      !(t.maximum >= 0 && t.maximum < 1) ||
+      !within_term(t.initial_months, defaults.initial_months) ||
+      !within_term(t.interval, defaults.interval) || !(t.fix_costs >= 0) ||
+      !(t.arm_costs >= 0) || !std::isfinite(t.fix_costs) ||
+      !std::isfinite(t.arm_costs)) {
     __builtin_trap();
   }
   for (int month : req.horizon) {
