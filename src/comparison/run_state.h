@@ -27,7 +27,8 @@ struct run_state {
   int16_t p = 0;             // rises applied so far in this pass
   int16_t i = 0;             // months paid at the current ARM payment
   int16_t j = 0;             // current month, from 1
-  // The latest power of each loan's annuity factors: they only save work.
+  // What each loan's annuity factors keep of their powers, the latest ones
+  // and the one carried to the next month: they only save work.
   power_cache fix_powers;
   power_cache arm_powers;
 };
