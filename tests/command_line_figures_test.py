@@ -394,7 +394,7 @@ def check_horizon(c, lines, months, costs=(0, 0), extra=()):
 def check_summary(c, text, terms, months):
     loan, fix, arm, step, cap, n = terms
     first, last = months[0], months[-1]
-    table = text.find("\nSold or refinanced after a month: ")
+    table = text.find("\nSold or refinanced after so many months: ")
     if table < 0:
         c.fail("summary: no horizon table")
     else:
