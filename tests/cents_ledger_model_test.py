@@ -179,8 +179,10 @@ CASES = [
     ("10^13 dollars over 32767 months", 10 ** 15, 32767, 10 ** 12,
      [(1, ".095")], None),
     ("an exact half cent", 588, 2, 0, [(1, ".5")], 313),
-    ("changes to the same rate", 20000000, 360, 0,
-     [(1, ".0575"), (13, ".0575"), (25, ".0575")], None),
+    # Worked out afresh at month 13 on what is owed, the payment is a cent
+    # less than before.
+    ("changes to the same rate", 51165366, 360, 0,
+     [(1, ".03875"), (13, ".03875"), (25, ".03875")], None),
     ("one cent", 1, 360, 0, [(1, ".05")], 0),
     ("the smallest rate", 100000000, 360, 0, [(1, "1e-18")], 277778),
     ("a change in the last month", 1000000, 24, 0,
