@@ -138,7 +138,7 @@ TEST(OptionForms, ControlCharactersInMessagesAreShownVisibly) {
       {{"-S\x9b"}, 2, "invalid option -- '\\233'"},
       {{"-a", std::string(100000, '7') + "x"},
        2,
-       "--amount '" + std::string(200, '7') +
+       "--amount '" + std::string(4096, '7') +
            "... (100001 bytes in all)' is not a number"},
   };
   for (const auto& c : cases) {
