@@ -5,9 +5,10 @@
 #include <cstddef>
 #include <string>
 
-// The most bytes of a text that visible() shows; a longer text is cut there
-// (at the start of a character), and the cut says how long the whole was.
-const size_t longest_visible = 200;
+// The most bytes of a text that visible() shows, those of the longest path
+// name the system takes (PATH_MAX); a longer text is cut there (at the
+// start of a character), and the cut says how long the whole was.
+const size_t longest_visible = 4096;
 
 // `text` with every byte a terminal might act on or could not show written
 // as a backslash and three octal digits, so that a message shows what was
