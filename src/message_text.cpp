@@ -50,7 +50,11 @@ std::string visible(const std::string& text) {
     size_t length = utf8_length(text, at);
     if (at + (length == 0 ? 1 : length) > longest_visible &&
         text.size() > longest_visible) {
-      out += "... (" + std::to_string(text.size()) + " bytes in all)";
+      // Appended in turn: "..." + a string would insert at the front,
+      // which gives g++ 12 a false -Wrestrict warning in Release builds.
+      out += "... (";
+      out += std::to_string(text.size());
+      out += " bytes in all)";
       return out;
     }
     unsigned char c = static_cast<unsigned char>(text[at]);

@@ -3,6 +3,8 @@
 // output, and a standard output that cannot take what is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -265,6 +267,59 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
     expect_usage_error(
         example_with("-a", b.text),
         std::string("--amount ") + b.quoted + " is not a number");
+  }
+}
+
+// At the largest amount and costs, the highest rates and the longest term
+// every figure the JSON gives is a finite number, and in cents below 2^63:
+// a month's interest is below a twelfth of the amount, so the totals stay
+// under 32767 / 12 + 1 times ten trillion, with the costs, about 2.7e18
+// cents.
+TEST(CommandLineRules, TheLargestFiguresFitInWholeCents) {
+  const strings highest = {
+      "-a",        "1e13",          "-f",      ".9999999999999999", "-m",
+      "32767",     "--fixed-costs", "1e13",    "--arm-costs",       "1e13",
+      "--horizon", "1,360,32767",   "--json=-"};
+  for (const strings& arm :
+       {strings{"-r", ".9999999999999999", "-s", "0", "-c",
+                ".9999999999999999"},
+        strings{"-r", "0", "-s", ".1", "-c", ".9999999999999999"}}) {
+    strings args = highest;
+    args.insert(args.end(), arm.begin(), arm.end());
+    program_run run = run_with(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The JSON writes a figure that is not finite as null; only the
+    // break-even month, here none, may be.
+    size_t nulls = 0;
+    for (size_t at = 0; (at = run.out.find("null", at)) != std::string::npos;
+         ++at) {
+      ++nulls;
+    }
+    EXPECT_EQ(nulls,
+              run.out.find("\"break_even_month\":null") != std::string::npos
+                  ? 1u
+                  : 0u);
+    double largest = 0;
+    int numbers = 0;
+    for (size_t at = 0; at < run.out.size();) {
+      size_t from = run.out.find_first_of("-0123456789", at);
+      if (from == std::string::npos) {
+        break;
+      }
+      size_t end = run.out.find_first_not_of("-+.0123456789eE", from);
+      if (from > 0 && run.out[from - 1] == '"') {
+        at = run.out.find('"', from);  // digits in a string
+        continue;
+      }
+      double x = std::stod(run.out.substr(from, end - from));
+      ASSERT_TRUE(std::isfinite(x));
+      largest = std::max(largest, std::fabs(x));
+      ++numbers;
+      at = end;
+    }
+    EXPECT_GT(numbers, 32767 * 5);
+    EXPECT_GT(largest, 2.7e16);  // the totals: 32767 / 12 times 1e13
+    EXPECT_LT(largest * 100, 9.2e18);
   }
 }
 
