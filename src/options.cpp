@@ -4,6 +4,7 @@
 
 #include <getopt.h>
 
+#include <cstdio>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -197,9 +198,20 @@ command_request usage_error(const std::string& line) {
 // Runs getopt_long again over `args` with every control character made
 // visible, and with getopt's messages on, to its first error: the message
 // getopt gives for the first error of the true arguments, the same in
-// every word but those characters, which a terminal would act on.
+// every word but those characters, which a terminal would act on. A short
+// option that is such a byte itself (getopt's `optopt`) would turn into
+// the backslash of its escape there: its message is getopt's own words
+// with the whole escape.
 void report_option_error(const option_lists& lists,
-                         const std::vector<char*>& args) {
+                         const std::vector<char*>& args, int bad_option) {
+  // getopt reads a short option as a char, signed here: 0x9b is -101.
+  std::string letter(1, static_cast<char>(bad_option));
+  if (bad_option > -128 && bad_option < 256 && bad_option != 0 &&
+      visible(letter) != letter) {
+    std::fprintf(stderr, "%s: invalid option -- '%s'\n", args[0],
+                 visible(letter).c_str());
+    return;
+  }
   std::vector<std::string> shown;
   for (char* a : args) {
     if (a != nullptr) {
@@ -278,7 +290,9 @@ The terms, all six of them; rates are yearly fractions (.07 is 7 %):
     }
   };
   terms_given(true);
-  text += R"(Rates, step and cap are at least 0 and below 1.
+  text +=
+      R"(Rates, step and cap are 0, or from 0.0000002 up to, not including, 1;
+the amount and the costs at most 1e13 (ten trillion) and not below 0.005.
 
 The ARM's schedule and the costs, each optional:
 )";
@@ -359,7 +373,7 @@ command_request parse_command_line(int argc, char** argv) {
       break;
     }
     if (c == '?') {
-      report_option_error(lists, args);
+      report_option_error(lists, args, optopt);
       return usage_error("");
     }
     if (c == help_option.letter || c == version_option.letter) {
