@@ -44,17 +44,19 @@ expect() {
   fi
 }
 
-# The options of the help: "  -C, --csv[=FILE]" or "      --horizon=N".
+# The options of the help: "  -C, --csv[=FILE]" or "      --horizon=N"
+# (read in the C locale, where [a-z] is the 26 letters; the completions
+# are asked for in the locale of the test).
 help=$("${program[@]}" --help) || { echo "--help fails"; exit 1; }
-long=$(sed -n 's/^  \(-[A-Za-z], \|    \)\(--[a-z][a-z-]*\).*/\2/p' <<<"$help" | LC_ALL=C sort)
-short=$(sed -n 's/^  \(-[A-Za-z]\), --.*/\1/p' <<<"$help" | LC_ALL=C sort)
+long=$(LC_ALL=C sed -n 's/^  \(-[A-Za-z], \|    \)\(--[a-z][a-z-]*\).*/\2/p' <<<"$help" | LC_ALL=C sort)
+short=$(LC_ALL=C sed -n 's/^  \(-[A-Za-z]\), --.*/\1/p' <<<"$help" | LC_ALL=C sort)
 [[ $(wc -l <<<"$long") -ge 20 && $(wc -l <<<"$short") -ge 14 ]] ||
   { echo "the help's options were not found in:"; echo "$help"; exit 1; }
 # Those that take a value, "--name=" in the help, and those whose value is
 # optional, "--name[=".
-valued=$(sed -n 's/^  \(-[A-Za-z], \|    \)\(--[a-z][a-z-]*\)\[\{0,1\}=.*/\2=/p' <<<"$help" | LC_ALL=C sort)
-optional=$(sed -n 's/^  \(-[A-Za-z], \|    \)\(--[a-z][a-z-]*\)\[=.*/\2/p' <<<"$help" | LC_ALL=C sort)
-bare=$(LC_ALL=C comm -23 <(echo "$long") <(sed 's/=$//' <<<"$valued"))
+valued=$(LC_ALL=C sed -n 's/^  \(-[A-Za-z], \|    \)\(--[a-z][a-z-]*\)\[\{0,1\}=.*/\2=/p' <<<"$help" | LC_ALL=C sort)
+optional=$(LC_ALL=C sed -n 's/^  \(-[A-Za-z], \|    \)\(--[a-z][a-z-]*\)\[=.*/\2/p' <<<"$help" | LC_ALL=C sort)
+bare=$(LC_ALL=C comm -23 <(echo "$long") <(LC_ALL=C sed 's/=$//' <<<"$valued"))
 
 # Every option of the help, and nothing else, in its forms: "--name" when
 # it takes no value or an optional one, "--name=" when it takes one.
