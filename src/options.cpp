@@ -10,25 +10,11 @@
 #include <vector>
 
 #include "message_text.h"
+#include "other_options.h"
 #include "output_options.h"
 #include "term_options.h"
 
 namespace {
-
-// An option that is neither a term nor an output.
-struct other_option {
-  const char* name;
-  char letter;
-  const char* value_name;  // the value it requires, or null for none
-  const char* help;
-};
-
-const other_option destination_option = {
-    "destination", 'd', "DEST", "the printer or class that lp sends it to"};
-const other_option help_option = {"help", 'h', nullptr,
-                                  "show this help and exit"};
-const other_option version_option = {"version", 'V', nullptr,
-                                     "show the version and exit"};
 
 // getopt's value for the term of row k without a short form is this and k.
 const int term_without_letter = 256;
@@ -65,10 +51,9 @@ option_lists getopt_lists() {
         : o.file == file_argument::optional ? optional_argument
                                             : required_argument);
   }
-  for (const other_option* o :
-       {&destination_option, &help_option, &version_option}) {
-    add(o->name, o->letter,
-        o->value_name != nullptr ? required_argument : no_argument);
+  for (const other_option& o : other_options()) {
+    add(o.name, o.letter,
+        o.value_name != nullptr ? required_argument : no_argument);
   }
   lists.long_options.push_back({nullptr, 0, nullptr, 0});
   return lists;
@@ -314,15 +299,15 @@ Outputs, as many as wanted; the summary when none is named:
                                                            : "=FILE";
     text += help_line(o.letter, o.name, file, o.help);
   }
-  text += help_line(destination_option);
+  text += help_line(destination_option());
   text +=
       R"(A FILE of - is standard output. An optional FILE is joined on, as in
 --csv=FILE or -CFILE; a required value may follow a blank too. A file is
 replaced whole or not at all where it can be (see FILES in the manual).
 
 )";
-  text += help_line(help_option);
-  text += help_line(version_option);
+  text += help_line(help_option());
+  text += help_line(version_option());
   text += R"(
 Exit status: 0 on success, 1 when an output could not be written, 2 for a
 usage error. The dialogue always ends with 0.
@@ -376,9 +361,9 @@ command_request parse_command_line(int argc, char** argv) {
       report_option_error(lists, args, optopt);
       return usage_error("");
     }
-    if (c == help_option.letter || c == version_option.letter) {
-      req.what = c == help_option.letter ? command_request::action::help
-                                         : command_request::action::version;
+    if (c == help_option().letter || c == version_option().letter) {
+      req.what = c == help_option().letter ? command_request::action::help
+                                           : command_request::action::version;
       return req;
     }
     const char* value = optarg != nullptr ? optarg : "";
@@ -410,8 +395,8 @@ command_request parse_command_line(int argc, char** argv) {
       if (empty_value) {
         return usage_error(option + " needs a name that is not empty");
       }
-    } else if (c == destination_option.letter) {
-      std::string option = std::string("--") + destination_option.name;
+    } else if (c == destination_option().letter) {
+      std::string option = std::string("--") + destination_option().name;
       if (destination_given) {
         return usage_error(option + " is given twice");
       }
@@ -477,7 +462,7 @@ command_request parse_command_line(int argc, char** argv) {
     any = any || req.outputs[o].wanted;
   }
   if (destination_given && !to_spooler) {
-    return usage_error(std::string("--") + destination_option.name +
+    return usage_error(std::string("--") + destination_option().name +
                        " needs --" + (spooled != nullptr ? spooled->name : "") +
                        " without a FILE");
   }
