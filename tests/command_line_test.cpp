@@ -430,6 +430,23 @@ TEST(CommandLine, CsvToStandardOutputInAnyLocale) {
   program_run both = run_with(with(example_options, {"-S", "-C"}));
   EXPECT_EQ(both.status, 2);
   EXPECT_EQ(both.out, "");
+  // Only "-" itself is standard output: any other name that ends in it is
+  // a file of that name, written beside the summary.
+  program_run summary = run_with(with(example_options, {"-S"}));
+  temp_dir dir;
+  std::filesystem::create_directory(dir.file("d"));
+  program_options inside;
+  inside.wrapper = {"env", "-C", dir.path};
+  const struct {
+    std::string name, file;
+  } names[] = {{"./-", dir.file("-")}, {dir.file("d/-"), dir.file("d/-")}};
+  for (const auto& n : names) {
+    program_run beside =
+        run_with(with(example_options, {"-S", "--csv=" + n.name}), inside);
+    EXPECT_EQ(beside.status, 0) << n.name << ": " << beside.err;
+    EXPECT_EQ(beside.out, summary.out) << n.name;
+    EXPECT_EQ(read_file(n.file), plain.out) << n.name;
+  }
 }
 
 // The printout to a file is the very job that answering P sends.

@@ -172,13 +172,17 @@ TEST(OutputFile, AnExistingFileKeepsWhatCpKeeps) {
     bool owned_by_nobody;
     bool second_link;
     bool dir_writable;  // by the user who writes
+    mode_t dir_mode;
   } cases[] = {
-      {"mode 600 owned by nobody", root, 0600, true, false, true},
-      {"two hard links", root, 0640, false, true, true},
-      {"0444 as an ordinary user", ordinary, 0444, true, false, true},
+      {"mode 600 owned by nobody", root, 0600, true, false, true, 0755},
+      {"two hard links", root, 0640, false, true, true, 0755},
+      {"0444 as an ordinary user", ordinary, 0444, true, false, true, 0755},
       {"writable file in an unwritable directory", ordinary, 0644, true, false,
-       false},
-      {"set-user-ID bit", ordinary, 04755, true, false, true},
+       false, 0755},
+      {"set-user-ID bit", ordinary, 04755, true, false, true, 0755},
+      // Writable, but only its owner may replace it: rewritten in place.
+      {"another's file in a sticky directory", ordinary, 0666, false, false,
+       false, 01777},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -204,7 +208,7 @@ TEST(OutputFile, AnExistingFileKeepsWhatCpKeeps) {
       if (c.who == ordinary && c.dir_writable) {
         chown(sub.c_str(), nobody_uid(), nogroup_gid());
       }
-      chmod(sub.c_str(), 0755);
+      chmod(sub.c_str(), c.dir_mode);
     }
     program_options options =
         c.who == ordinary ? nobody.options : program_options{};
