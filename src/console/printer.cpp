@@ -224,6 +224,9 @@ int report_close(report_stream& prn) {
   int status = 0;
   while (waitpid(prn.pid, &status, 0) < 0) {
     if (errno != EINTR) {
+      if (prn.errors_fd >= 0) {
+        close(prn.errors_fd);
+      }
       return -1;
     }
   }
