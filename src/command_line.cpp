@@ -97,10 +97,31 @@ std::string same_file_named(const command_request& req) {
   return "";
 }
 
-// Sends the printout to the print spooler, as the dialogue does.
+// What the spooler wrote to its standard error, its lines joined by "; "
+// and shown visibly, after "; lp said: ", or "" when it said nothing.
+std::string spooler_said(const std::string& errors) {
+  std::string said;
+  size_t at = 0;
+  while (at < errors.size()) {
+    size_t end = errors.find('\n', at);
+    end = end == std::string::npos ? errors.size() : end;
+    if (end > at) {
+      said += (said.empty() ? "" : "; ") + errors.substr(at, end - at);
+    }
+    at = end + 1;
+  }
+  return said.empty() ? "" : "; lp said: " + quoted(said);
+}
+
+// Sends the printout to the print spooler, as the dialogue does. A spooler
+// that ends with a failure has printed nothing (lp makes a job only of a
+// whole input); one that ends well but has left part of the job unread, or
+// is killed, may have printed part of it.
 bool print(const command_request& req, const std::string& job) {
   printer_device dev;
   dev.destination = req.destination;
+  std::string errors;
+  dev.errors = &errors;
   report_stream prn;
   // A spooler that goes away must fail the write, not end the program.
   ignore_broken_pipes();
@@ -110,7 +131,12 @@ bool print(const command_request& req, const std::string& job) {
   }
   report_send(prn, job);
   if (report_close(prn) != 0) {
-    complain("the print spooler lp did not take the whole printout");
+    complain(prn.exit_status > 0
+                 ? "the print spooler lp refused the printout (exit status " +
+                       std::to_string(prn.exit_status) +
+                       "), so nothing was printed" + spooler_said(errors)
+                 : "the print spooler lp did not take the whole printout" +
+                       spooler_said(errors));
     return false;
   }
   return true;

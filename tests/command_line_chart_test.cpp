@@ -198,8 +198,8 @@ TEST(CommandLineChart, AChartThatCannotBeWritten) {
                with_stand_in_lp(spool, "cat > /dev/null; exit 1"));
   EXPECT_EQ(failed.status, 1);
   EXPECT_EQ(failed.err,
-            "loancompare: the print spooler lp did not take the whole "
-            "printout\n");
+            "loancompare: the print spooler lp refused the printout (exit "
+            "status 1), so nothing was printed\n");
   EXPECT_EQ(read_file(spool.file("c.svg")), chart);
 }
 

@@ -434,6 +434,23 @@ TEST(CommandLine, CsvToStandardOutputInAnyLocale) {
   program_run both = run_with(with(example_options, {"-S", "-C"}));
   EXPECT_EQ(both.status, 2);
   EXPECT_EQ(both.out, "");
+  // Only "-" itself is standard output: any other name that ends in it is
+  // a file of that name, written beside the summary.
+  program_run summary = run_with(with(example_options, {"-S"}));
+  temp_dir dir;
+  std::filesystem::create_directory(dir.file("d"));
+  program_options inside;
+  inside.wrapper = {"env", "-C", dir.path};
+  const struct {
+    std::string name, file;
+  } names[] = {{"./-", dir.file("-")}, {dir.file("d/-"), dir.file("d/-")}};
+  for (const auto& n : names) {
+    program_run beside =
+        run_with(with(example_options, {"-S", "--csv=" + n.name}), inside);
+    EXPECT_EQ(beside.status, 0) << n.name << ": " << beside.err;
+    EXPECT_EQ(beside.out, summary.out) << n.name;
+    EXPECT_EQ(read_file(n.file), plain.out) << n.name;
+  }
 }
 
 // The printout to a file is the very job that answering P sends.
@@ -499,23 +516,35 @@ TEST(CommandLine, PrintsToTheDestinationGiven) {
   EXPECT_EQ(read_file(dir.file("args")), "-t\nloancompare\n-d\n--ar\n");
 }
 
+// lp's failure is told apart from a job it took part of: an lp that ends
+// with a failure has made no job, and what it said is quoted.
 TEST(CommandLine, ASpoolerThatFailsIsReported) {
   const struct {
     const char* name;
     const char* script;
+    const char* message;
   } cases[] = {
-      {"lp fails", "cat > /dev/null; exit 1"},
-      {"lp stops reading", "head -c 100 > /dev/null; exit 0"},
-      {"lp is killed", "kill -9 $$"},
+      {"lp fails", "cat > /dev/null; exit 1",
+       "the print spooler lp refused the printout (exit status 1), so "
+       "nothing was printed"},
+      {"lp refuses at once, saying why",
+       "echo 'lp: Error - No default destination.' >&2; exit 1",
+       "the print spooler lp refused the printout (exit status 1), so "
+       "nothing was printed; lp said: 'lp: Error - No default destination.'"},
+      {"lp says two lines", "printf 'one\\ntwo\\n' >&2; exit 3",
+       "the print spooler lp refused the printout (exit status 3), so "
+       "nothing was printed; lp said: 'one; two'"},
+      {"lp stops reading", "head -c 100 > /dev/null; exit 0",
+       "the print spooler lp did not take the whole printout"},
+      {"lp is killed", "kill -9 $$",
+       "the print spooler lp did not take the whole printout"},
   };
   for (const auto& c : cases) {
     temp_dir dir;
     program_run run = run_with(with(example_options, {"-S", "-P"}),
                                with_stand_in_lp(dir, c.script));
     EXPECT_EQ(run.status, 1) << c.name;
-    EXPECT_EQ(run.err,
-              "loancompare: the print spooler lp did not take the whole "
-              "printout\n")
+    EXPECT_EQ(run.err, std::string("loancompare: ") + c.message + "\n")
         << c.name;
     // The other outputs are written all the same.
     EXPECT_NE(run.out.find("Break-even: in month 75"), std::string::npos);

@@ -53,8 +53,8 @@ test_labels='^(pieces|program|terminal)$'
 # Under qemu-user, posix_spawn's child runs as a plain fork, so a spooler
 # that cannot be started looks started and then exits with status 127: the
 # program then says that the output did not close instead of that it could
-# not get into the printer (or, from the command line, that lp did not take
-# the printout instead of that it could not be started). Only the emulator
+# not get into the printer (or, from the command line, that lp refused the
+# printout instead of that it could not be started). Only the emulator
 # does this. OutputFile.ASignalWhileWritingLeavesTheOldFile starts the
 # program under strace by its own path, without the emulator, which a
 # machine without a binfmt handler cannot run.

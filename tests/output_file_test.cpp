@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -171,13 +172,17 @@ TEST(OutputFile, AnExistingFileKeepsWhatCpKeeps) {
     bool owned_by_nobody;
     bool second_link;
     bool dir_writable;  // by the user who writes
+    mode_t dir_mode;
   } cases[] = {
-      {"mode 600 owned by nobody", root, 0600, true, false, true},
-      {"two hard links", root, 0640, false, true, true},
-      {"0444 as an ordinary user", ordinary, 0444, true, false, true},
+      {"mode 600 owned by nobody", root, 0600, true, false, true, 0755},
+      {"two hard links", root, 0640, false, true, true, 0755},
+      {"0444 as an ordinary user", ordinary, 0444, true, false, true, 0755},
       {"writable file in an unwritable directory", ordinary, 0644, true, false,
-       false},
-      {"set-user-ID bit", ordinary, 04755, true, false, true},
+       false, 0755},
+      {"set-user-ID bit", ordinary, 04755, true, false, true, 0755},
+      // Writable, but only its owner may replace it: rewritten in place.
+      {"another's file in a sticky directory", ordinary, 0666, false, false,
+       false, 01777},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,7 +208,7 @@ TEST(OutputFile, AnExistingFileKeepsWhatCpKeeps) {
       if (c.who == ordinary && c.dir_writable) {
         chown(sub.c_str(), nobody_uid(), nogroup_gid());
       }
-      chmod(sub.c_str(), 0755);
+      chmod(sub.c_str(), c.dir_mode);
     }
     program_options options =
         c.who == ordinary ? nobody.options : program_options{};
@@ -295,95 +300,157 @@ TEST(OutputFile, OneFileNamedTwiceIsAUsageError) {
   EXPECT_EQ(apart.status, 0) << apart.err;
 }
 
-// The process that strace starts, once it is there.
-pid_t child_of(pid_t parent) {
-  for (int tries = 0; tries < 1000; ++tries) {
-    std::ifstream f("/proc/" + std::to_string(parent) + "/task/" +
-                    std::to_string(parent) + "/children");
-    pid_t child = 0;
-    if (f >> child && child > 0) {
+// One program run under strace, stopped at the entry of a system call.
+struct held_run {
+  temp_dir dir;
+  pid_t strace = -1;
+  pid_t program = -1;
+};
+
+// Starts the program writing the 7.7 MB JSON file of a 32767-month term
+// to `file`, under strace, which stops it at the entry of the system call
+// `call` for five seconds.
+void start_held(held_run& run, const std::string& call,
+                const std::string& file) {
+  // No core file for SIGQUIT.
+  strings words = {"prlimit",
+                   "--core=0",
+                   "strace",
+                   "-f",
+                   "-o",
+                   run.dir.file("strace.log"),
+                   "-e",
+                   "trace=" + call,
+                   "-e",
+                   "inject=" + call + ":delay_enter=5000000",
+                   built_program(),
+                   "-a",
+                   "90000",
+                   "-f",
+                   ".07",
+                   "-r",
+                   ".045",
+                   "-s",
+                   ".01",
+                   "-c",
+                   ".095",
+                   "-m",
+                   "32767",
+                   "--json=" + file};
+  std::vector<char*> argv;
+  for (std::string& w : words) {
+    argv.push_back(w.data());
+  }
+  argv.push_back(nullptr);
+  ASSERT_EQ(posix_spawnp(&run.strace, "prlimit", nullptr, nullptr, argv.data(),
+                         environ),
+            0);
+}
+
+// The child of `parent` that runs `program`, or -1 while it has none
+// (strace starts short-lived children of its own first).
+pid_t child_running(pid_t parent, const std::string& program) {
+  std::ifstream f("/proc/" + std::to_string(parent) + "/task/" +
+                  std::to_string(parent) + "/children");
+  for (pid_t child; f >> child;) {
+    std::error_code ec;
+    if (std::filesystem::read_symlink("/proc/" + std::to_string(child) + "/exe",
+                                      ec) ==
+        std::filesystem::weakly_canonical(program, ec)) {
       return child;
     }
-    usleep(10000);
   }
   return -1;
 }
 
-// Whether a file other than `name` stands in `dir` with `size` bytes,
-// within `timeout_ms`.
-bool temporary_appears(const std::string& dir, const std::string& name,
-                       size_t size, int timeout_ms) {
-  for (int waited = 0; waited < timeout_ms; waited += 10) {
-    for (const auto& e : std::filesystem::directory_iterator(dir)) {
-      std::error_code ec;
-      if (e.path().filename() != name && e.file_size(ec) == size) {
-        return true;
-      }
-    }
-    usleep(10000);
-  }
-  return false;
+// The number of the system call that the process `pid` is stopped in,
+// or -1 while it runs or once it is gone.
+long system_call_of(pid_t pid) {
+  std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
+  long number = -1;
+  return f >> number ? number : -1;
 }
 
-// A signal while a file is written leaves the old file as it was and no
-// temporary file, and ends the program by that signal. strace holds the
-// program for two seconds in the fsync of a temporary file that holds the
-// whole table: a wide, certain window.
+// A signal while a file is written, SIGKILL among them, leaves the old file
+// as it was (or no file where there was none) and nothing else, and ends
+// the program by that signal. strace stops the program at the entry of a
+// system call of the writing, and the signal comes while it is held there:
+// the first write of the file, the setting of its mode, its flush to disk,
+// and its linking in, the last step before the name is the new file's. No
+// timing decides what is hit. The runs go side by side, as strace sees its
+// program's end only when the stop is over.
 TEST(OutputFile, ASignalWhileWritingLeavesTheOldFile) {
   int have_strace;
   output_of("strace -V >/dev/null 2>&1", &have_strace);
   if (have_strace != 0) {
     GTEST_SKIP() << "strace is not installed";
   }
-  std::string csv = run_with({"-a", "90000", "-f", ".07", "-r", ".045", "-s",
-                              ".01", "-c", ".095", "-m", "32767", "--csv"})
-                        .out;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-    SCOPED_TRACE(strsignal(sig));
-    temp_dir dir;
-    std::string old = dir.file("old.csv");
-    write_file(old, "an older table\n");
-    std::string log = dir.file("strace.log");
-    std::string csv_arg = "--csv=" + old;
-    std::string program = built_program();
-    // No core file for SIGQUIT.
-    strings words = {"prlimit", "--core=0",
-                     "strace",  "-f",
-                     "-o",      log,
-                     "-e",      "trace=fsync",
-                     "-e",      "inject=fsync:delay_enter=2000000",
-                     program,   "-a",
-                     "90000",   "-f",
-                     ".07",     "-r",
-                     ".045",    "-s",
-                     ".01",     "-c",
-                     ".095",    "-m",
-                     "32767",   csv_arg};
-    std::vector<char*> argv;
-    for (std::string& w : words) {
-      argv.push_back(w.data());
+  const struct {
+    int sig;
+    const char* call;
+    long number;
+    bool existing;  // whether the file is there before
+  } cases[] = {
+      {SIGINT, "fsync", SYS_fsync, true},
+      {SIGTERM, "fsync", SYS_fsync, false},
+      {SIGHUP, "fsync", SYS_fsync, true},
+      {SIGQUIT, "fsync", SYS_fsync, true},
+      {SIGKILL, "write", SYS_write, true},
+      {SIGKILL, "write", SYS_write, false},
+      {SIGKILL, "fchmod", SYS_fchmod, true},
+      {SIGKILL, "fsync", SYS_fsync, true},
+      {SIGKILL, "fsync", SYS_fsync, false},
+      {SIGKILL, "linkat", SYS_linkat, true},
+      {SIGKILL, "linkat", SYS_linkat, false},
+  };
+  const size_t count = sizeof cases / sizeof cases[0];
+  std::vector<held_run> runs(count);
+  for (size_t k = 0; k < count; ++k) {
+    if (cases[k].existing) {
+      write_file(runs[k].dir.file("a.json"), "an older table\n");
     }
-    argv.push_back(nullptr);
-    pid_t prlimit = -1;
-    ASSERT_EQ(posix_spawnp(&prlimit, "prlimit", nullptr, nullptr, argv.data(),
-                           environ),
-              0);
-    // prlimit becomes strace, whose child is the program.
-    ASSERT_TRUE(temporary_appears(dir.path, "old.csv", csv.size(), 10000));
-    pid_t program_pid = child_of(prlimit);
-    ASSERT_GT(program_pid, 0);
-    kill(program_pid, sig);
+    start_held(runs[k], cases[k].call, runs[k].dir.file("a.json"));
+  }
+  // Each is signalled as soon as it is seen held, a few milliseconds into
+  // its five seconds. prlimit becomes strace, whose child is the program.
+  std::vector<bool> held(count, false);
+  for (size_t waiting = count, polls = 0; waiting > 0 && polls < 30000;
+       ++polls) {
+    for (size_t k = 0; k < count; ++k) {
+      if (runs[k].program <= 0) {
+        runs[k].program = child_running(runs[k].strace, built_program());
+      }
+      if (!held[k] && runs[k].program > 0 &&
+          system_call_of(runs[k].program) == cases[k].number) {
+        held[k] = true;
+        --waiting;
+        kill(runs[k].program, cases[k].sig);
+      }
+    }
+    usleep(2000);
+  }
+  for (size_t k = 0; k < count; ++k) {
+    const auto& c = cases[k];
+    SCOPED_TRACE(std::string(strsignal(c.sig)) + " at " + c.call +
+                 (c.existing ? " over a file" : " of a new file"));
+    held_run& run = runs[k];
+    EXPECT_TRUE(held[k]) << "never stopped in " << c.call;
     int status;
-    waitpid(prlimit, &status, 0);
+    waitpid(run.strace, &status, 0);
+    std::string log = run.dir.file("strace.log");
     std::optional<std::string> traced = read_file(log);
     ASSERT_TRUE(traced.has_value());
     EXPECT_NE(traced->find(std::string("+++ killed by SIG") +
-                           sigabbrev_np(sig) + " "),
+                           sigabbrev_np(c.sig) + " "),
               std::string::npos)
         << *traced;
     std::filesystem::remove(log);
-    EXPECT_EQ(read_file(old), "an older table\n");
-    EXPECT_EQ(names_in(dir.path), (std::set<std::string>{"old.csv"}));
+    if (c.existing) {
+      EXPECT_EQ(read_file(run.dir.file("a.json")), "an older table\n");
+      EXPECT_EQ(names_in(run.dir.path), (std::set<std::string>{"a.json"}));
+    } else {
+      EXPECT_EQ(names_in(run.dir.path), (std::set<std::string>{}));
+    }
   }
 }
 

@@ -95,7 +95,7 @@ TEST(Printer, ASignalWhilePrintingNeverHandsOverAPartialJob) {
   }
 }
 
-// lp's reason for refusing a job reaches the program's standard error;
+// lp's reason for refusing a job is quoted in the program's message;
 // its request id, on its standard output, goes nowhere.
 TEST(Printer, LpsOwnReasonIsShown) {
   temp_dir dir;
@@ -110,9 +110,9 @@ TEST(Printer, LpsOwnReasonIsShown) {
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err,
-            "lp: The printer or class does not exist.\n"
-            "loancompare: the print spooler lp did not take the whole "
-            "printout\n");
+            "loancompare: the print spooler lp refused the printout (exit "
+            "status 1), so nothing was printed; lp said: 'lp: The printer or "
+            "class does not exist.'\n");
 }
 
 }  // namespace

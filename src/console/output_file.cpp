@@ -1,4 +1,4 @@
-// Outputs written whole through a temporary file renamed into place, or in
+// Outputs written whole through an unnamed file linked into place, or in
 // place where a rename would change what the name is.
 #include "console/output_file.h"
 
@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -74,26 +75,37 @@ int final_name(const std::string& path, std::string& target) {
   return ELOOP;
 }
 
-// Creates a new temporary file beside `name` in the directory `dir_fd`,
-// readable by its owner alone until it is finished, and notes it for the
-// signal handler. "." + name + ".XXXXXX", or a short name when that would
-// be longer than a name may be. Returns the descriptor, or -1 with errno
-// set; `temp` holds the name.
-int create_temporary(int dir_fd, const std::string& name, std::string& temp) {
+// A name for a temporary file beside `name`: "." + name + ".XXXXXX", or
+// a short one when that would be longer than a name may be. `seed` moves
+// on with each name.
+std::string temporary_name(const std::string& name, unsigned long long& seed) {
   static const char letters[] =
       "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  std::string stem =
+  std::string temp =
       name.size() + 8 <= NAME_MAX ? "." + name + "." : ".loancompare.";
+  for (int i = 0; i < 6; ++i) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    temp += letters[(seed >> 33) % (sizeof letters - 1)];
+  }
+  return temp;
+}
+
+// A seed for temporary names that differs between processes and runs.
+unsigned long long name_seed() {
   timespec now;
   clock_gettime(CLOCK_REALTIME, &now);
-  unsigned long long seed = static_cast<unsigned long long>(now.tv_nsec) ^
-                            (static_cast<unsigned long long>(getpid()) << 32);
+  return static_cast<unsigned long long>(now.tv_nsec) ^
+         (static_cast<unsigned long long>(getpid()) << 32);
+}
+
+// Creates a new named temporary file beside `name` in the directory
+// `dir_fd`, readable by its owner alone until it is finished, and notes it
+// for the signal handler. Returns the descriptor, or -1 with errno set;
+// `temp` holds the name.
+int create_temporary(int dir_fd, const std::string& name, std::string& temp) {
+  unsigned long long seed = name_seed();
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = stem;
-    for (int i = 0; i < 6; ++i) {
-      seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-      temp += letters[(seed >> 33) % (sizeof letters - 1)];
-    }
+    temp = temporary_name(name, seed);
     block_ending_signals();
     int fd = openat(dir_fd, temp.c_str(),
                     O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -127,32 +139,73 @@ int finish_temporary(int dir_fd, const std::string& temp,
   return error;
 }
 
+// Gives the unnamed file open as `fd` the name `name` in `dir_fd`: by its
+// descriptor where the process may (AT_EMPTY_PATH needs the capability to
+// search any directory on older kernels), else through /proc/self/fd.
+// Returns 0 or an errno; ENOENT when neither way is open.
+int link_unnamed(int fd, int dir_fd, const char* name) {
+  if (linkat(fd, "", dir_fd, name, AT_EMPTY_PATH) == 0) {
+    return 0;
+  }
+  if (errno != ENOENT) {
+    return errno;
+  }
+  char proc[40];
+  std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
+  return linkat(AT_FDCWD, proc, dir_fd, name, AT_SYMLINK_FOLLOW) == 0 ? 0
+                                                                      : errno;
+}
+
+// Links the finished unnamed file `fd` in as `name` of `dir_fd`. A new name
+// is made at once. An existing one cannot be replaced by a link: the file
+// is linked to a temporary name and renamed over it in the next system
+// call, with the ending signals blocked and the name noted, so that only a
+// SIGKILL between those two calls could leave it. Returns 0 or an errno.
+int link_in(int fd, int dir_fd, const std::string& name, bool replace) {
+  if (!replace) {
+    int error = link_unnamed(fd, dir_fd, name.c_str());
+    if (error != EEXIST) {
+      return error;
+    }
+  }
+  unsigned long long seed = name_seed();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string temp = temporary_name(name, seed);
+    block_ending_signals();
+    int error = link_unnamed(fd, dir_fd, temp.c_str());
+    if (error == 0) {
+      note_temporary_file(dir_fd, temp.c_str());
+      if (renameat(dir_fd, temp.c_str(), dir_fd, name.c_str()) != 0) {
+        error = errno;
+        unlinkat(dir_fd, temp.c_str(), 0);
+      }
+      note_temporary_file(-1, nullptr);
+    }
+    unblock_ending_signals();
+    if (error != EEXIST) {
+      return error;
+    }
+  }
+  return EEXIST;
+}
+
+// Whether opening an unnamed file (O_TMPFILE) failed because the file
+// system or the kernel cannot make one, rather than for a reason a named
+// file would meet too.
+bool no_unnamed_files(int error) {
+  return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
 // What writing whole gave: done (0 or an errno), or the file must be
 // written in place because the directory may not be changed.
 const int in_place = -1;
+// Or the unnamed file could be made but not named: write it named.
+const int named_only = -2;
 
-// Writes `data` whole over `path` (no link), or as a new file there when
-// `old` is null. Returns 0, an errno, or in_place.
-int write_whole(const std::string& path, const std::string& data,
-                const struct stat* old) {
-  std::string name = base_of(path);
-  if (name.empty() || name == "." || name == "..") {
-    return EISDIR;
-  }
-  std::string dir = dir_of(path);
-  int dir_fd =
-      open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dir_fd < 0) {
-    return errno;
-  }
-  std::string temp;
-  int fd = create_temporary(dir_fd, name, temp);
-  if (fd < 0) {
-    int error = errno;
-    close(dir_fd);
-    bool locked = error == EACCES || error == EPERM || error == EROFS;
-    return old != nullptr && locked ? in_place : error;
-  }
+// Writes `data` to the new file open as `fd`, with the mode, owner and
+// group of `old` (the umask's mode when null), and flushes it to disk.
+// Returns 0 or an errno.
+int fill(int fd, const std::string& data, const struct stat* old) {
   int error = write_all(fd, data);
   mode_t mode = new_file_mode();
   if (old != nullptr) {
@@ -169,11 +222,45 @@ int write_whole(const std::string& path, const std::string& data,
   if (error == 0 && fsync(fd) != 0) {
     error = errno;
   }
+  return error;
+}
+
+// Writes `data` whole as `name` in the directory `dir_fd`, over the file
+// `old` there, or as a new file when `old` is null. The new file is made
+// without a name, so that nothing is left of it whatever ends the program,
+// and linked in once it is complete; where the file system cannot make
+// one (or it cannot be named), or `named` is set, it is a named temporary
+// file, which the ending signals remove. Returns 0, an errno, in_place or
+// named_only.
+int write_whole_in(int dir_fd, const std::string& name, const std::string& data,
+                   const struct stat* old, bool named) {
+  std::string temp;
+  int fd = -1;
+  if (!named) {
+    fd = openat(dir_fd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    named = fd < 0 && no_unnamed_files(errno);
+  }
+  if (named) {
+    fd = create_temporary(dir_fd, name, temp);
+  }
+  if (fd < 0) {
+    int error = errno;
+    bool locked = error == EACCES || error == EPERM || error == EROFS;
+    return old != nullptr && locked ? in_place : error;
+  }
+  int error = fill(fd, data, old);
+  if (!named && error == 0) {
+    error = link_in(fd, dir_fd, name, old != nullptr);
+    if (error == ENOENT) {
+      error = named_only;
+    }
+  }
   if (close(fd) != 0 && error == 0) {
     error = errno;
   }
-  error = finish_temporary(dir_fd, temp, name, error);
-  close(dir_fd);
+  if (named) {
+    error = finish_temporary(dir_fd, temp, name, error);
+  }
   // A sticky directory lets only the file's owner replace it.
   if (old != nullptr && (error == EPERM || error == EACCES)) {
     return in_place;
@@ -181,12 +268,53 @@ int write_whole(const std::string& path, const std::string& data,
   return error;
 }
 
-// Truncates the regular file open as `fd` and writes `data` into it.
-int write_in_place(int fd, const std::string& data) {
-  if (ftruncate(fd, 0) != 0) {
+// Writes `data` whole over `path` (no link), or as a new file there when
+// `old` is null. Returns 0, an errno, or in_place.
+int write_whole(const std::string& path, const std::string& data,
+                const struct stat* old) {
+  std::string name = base_of(path);
+  if (name.empty() || name == "." || name == "..") {
+    return EISDIR;
+  }
+  std::string dir = dir_of(path);
+  // A directory the process may write or search but not read is open to
+  // the calls below all the same: O_PATH asks for no permission on it.
+  int dir_fd =
+      open(dir.empty() ? "." : dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (dir_fd < 0) {
+    return errno;
+  }
+  int error = write_whole_in(dir_fd, name, data, old, false);
+  if (error == named_only) {
+    error = write_whole_in(dir_fd, name, data, old, true);
+  }
+  close(dir_fd);
+  return error;
+}
+
+// Writes `data` over the regular file open as `fd`, of `size` bytes, in
+// place. The room for the new contents is reserved first, so that a full
+// file system or a size limit refuses it while the old contents are
+// whole; then the new bytes are written over the old and the rest cut
+// off. Returns 0 or an errno.
+int write_in_place(int fd, const std::string& data, off_t size) {
+  off_t length = static_cast<off_t>(data.size());
+  rlimit limit;
+  if (getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+      static_cast<rlim_t>(length) > limit.rlim_cur) {
+    return EFBIG;
+  }
+  if (length > 0 && fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, length) != 0 &&
+      errno != EOPNOTSUPP && errno != ENOSYS) {
+    return errno;
+  }
+  if (lseek(fd, 0, SEEK_SET) != 0) {
     return errno;
   }
   int error = write_all(fd, data);
+  if (error == 0 && length < size && ftruncate(fd, length) != 0) {
+    error = errno;
+  }
   if (error == 0 && fsync(fd) != 0) {
     error = errno;
   }
@@ -243,7 +371,7 @@ int write_output(const std::string& path, const std::string& data) {
       }
     }
     if (error == in_place) {
-      error = write_in_place(fd, data);
+      error = write_in_place(fd, data, st.st_size);
     }
   }
   if (close(fd) != 0 && error == 0) {

@@ -7,6 +7,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -69,16 +70,19 @@ void put_run(report_stream& prn, const char* text, size_t len) {
 
 // Starts `lp` for `destination` (the default one when empty), with its
 // standard input reading `in`, its output (the request id) going nowhere
-// and its errors to the program's own, so that its reason for refusing a
-// job is seen. The destination is an argument of its own, never seen by a
-// shell. Returns the process id, or -1.
-pid_t start_spooler(int in, const std::string& destination) {
+// and its errors to `errors`, or to the program's own when that is -1, so
+// that its reason for refusing a job is seen. The destination is an argument of
+// its own, never seen by a shell. Returns the process id, or -1.
+pid_t start_spooler(int in, int errors, const std::string& destination) {
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attr;
   posix_spawn_file_actions_init(&actions);
   posix_spawnattr_init(&attr);
   posix_spawn_file_actions_adddup2(&actions, in, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  if (errors >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, errors, 2);
+  }
   // The spooler gets the ordinary treatment of a broken pipe and of the
   // file size limit back.
   sigset_t defaults;
@@ -126,6 +130,17 @@ bool report_open(report_stream& prn, const printer_device& dev) {
   if (pipe2(fds, O_CLOEXEC) != 0) {
     return false;
   }
+  // The spooler's errors go to an unnamed file, which it may fill at any
+  // time without waiting for a reader, and are read back at the end.
+  int errors_fd = -1;
+  if (dev.errors != nullptr) {
+    errors_fd = memfd_create("lp-errors", MFD_CLOEXEC);
+    if (errors_fd < 0) {
+      close(fds[0]);
+      close(fds[1]);
+      return false;
+    }
+  }
   // With SIGCHLD ignored, as a parent may leave it, the spooler's exit
   // status would be thrown away and a good job could not be told from a
   // failed one; the default action keeps it for report_close().
@@ -135,7 +150,7 @@ bool report_open(report_stream& prn, const printer_device& dev) {
   // the end of a complete job and print part of it.
   catch_ending_signals();
   block_ending_signals();
-  pid_t pid = start_spooler(fds[0], dev.destination);
+  pid_t pid = start_spooler(fds[0], errors_fd, dev.destination);
   if (pid > 0) {
     note_job_reader(pid);
   }
@@ -143,8 +158,13 @@ bool report_open(report_stream& prn, const printer_device& dev) {
   close(fds[0]);
   if (pid < 0) {
     close(fds[1]);
+    if (errors_fd >= 0) {
+      close(errors_fd);
+    }
     return false;
   }
+  prn.errors_fd = errors_fd;
+  prn.errors = dev.errors;
   prn.fd = fds[1];
   prn.pid = pid;
   prn.open = true;
@@ -204,9 +224,24 @@ int report_close(report_stream& prn) {
   int status = 0;
   while (waitpid(prn.pid, &status, 0) < 0) {
     if (errno != EINTR) {
+      if (prn.errors_fd >= 0) {
+        close(prn.errors_fd);
+      }
       return -1;
     }
   }
-  bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-  return ok && !prn.failed ? 0 : -1;
+  prn.exit_status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (prn.errors_fd >= 0) {
+    prn.errors->clear();
+    char buf[4096];
+    ssize_t n;
+    lseek(prn.errors_fd, 0, SEEK_SET);
+    while ((n = read(prn.errors_fd, buf, sizeof buf)) > 0 &&
+           prn.errors->size() < 65536) {
+      prn.errors->append(buf, static_cast<size_t>(n));
+    }
+    close(prn.errors_fd);
+    prn.errors_fd = -1;
+  }
+  return prn.exit_status == 0 && !prn.failed ? 0 : -1;
 }

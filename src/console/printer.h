@@ -12,9 +12,12 @@
 // string and no process is started; otherwise `lp`, looked up on PATH, is
 // started as a print job for `destination`, or for the default destination
 // when that is empty.
+// With `errors` set, what lp writes to its standard error is kept there
+// (read back once it has ended) instead of going to the program's own.
 struct printer_device {
   std::string* capture = nullptr;
   std::string destination;
+  std::string* errors = nullptr;
 };
 
 // One print job, open from report_open() to report_close(). It is written
@@ -27,6 +30,9 @@ struct report_stream {
   pid_t pid = -1;                  // the spooler command
   std::string* capture = nullptr;  // or the in-memory job
   bool failed = false;             // a write was refused; the job is lost
+  int errors_fd = -1;              // the spooler's standard error, kept
+  std::string* errors = nullptr;   // where it goes once the spooler ends
+  int exit_status = -1;            // the spooler's, once closed; -1 if killed
   char line[512];                  // report-stream text not yet sent
   size_t used = 0;
 };
@@ -50,7 +56,8 @@ void printer_put(report_stream& prn, unsigned char byte);
 // Sends the rest of the job and waits for the spooler command to finish.
 // Returns 0 when the whole job was delivered and the command succeeded, and
 // -1 otherwise: a write was refused, the command failed or was killed, or no
-// job was open.
+// job was open. The command's exit status is left in `exit_status`, and
+// what it wrote to its standard error, when kept, in the device's `errors`.
 int report_close(report_stream& prn);
 
 // Makes a write to a reader that has gone away fail with an error instead
