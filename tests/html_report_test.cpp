@@ -34,7 +34,7 @@ summary_notes notes_of(const std::vector<month_figures>& months) {
   summary_notes notes;
   notes.horizon = horizon_months(static_cast<int>(months.size()), {});
   for (const month_figures& f : months) {
-    note_month(notes, f);
+    note_month(notes, loan_terms{}, f);
   }
   return notes;
 }

@@ -4,6 +4,7 @@
 #define LOANCOMPARE_REPORTS_FIGURE_TEXT_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -36,6 +37,15 @@ void add_text(report_text& out, const char* text);
 // printf writes them, padded alike; nothing is ever cut.
 void add_fixed(report_text& out, double x, int decimals, int width = 0,
                align side = align::right);
+
+// The cents `x` shows with two decimals, as add_fixed() writes it ("-0.00"
+// is 0 cents): true and `cents` set when `x` is finite and its cents fit
+// in 64 bits (below 9.2e16 in size), else false.
+bool shown_cents(double x, int64_t& cents);
+
+// Appends `cents` as money with two decimals ("1234.50", "-0.01"),
+// right-aligned in at least `width` characters.
+void add_cents(report_text& out, int64_t cents, int width = 0);
 
 // Appends the whole number `n`, right-aligned in at least `width`
 // characters ("%3d").
