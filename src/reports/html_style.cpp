@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "reports/comparison_results.h"
 #include "reports/figure_text.h"
 
 namespace {
@@ -91,7 +92,15 @@ std::string html_style_sheet(const loan_terms& terms) {
       "  th, td { padding: 0.1em 0.3em; }\n"
       "  figure svg { width: 100%; }\n"
       "  #chart, #months { break-before: page; }\n"
-      "  h2 { break-after: avoid; }\n"
+      "  h2 { break-after: avoid; }\n");
+  if (with_costs(terms)) {
+    // Two more columns of costs to date: a smaller type keeps each
+    // month's row, the bold break-even row too, on one line of the paper.
+    p.append(
+        "  #months table { font-size: 8pt; }\n"
+        "  #break-even td { white-space: nowrap; }\n");
+  }
+  p.append(
       "}\n"
       "</style>\n");
   return p;
