@@ -122,6 +122,14 @@ void note_standing(break_even_course& course, const month_standing& s) {
   course.dearer_every_month = course.dearer_every_month && dearer;
 }
 
+int named_break_even(const break_even_course& course) {
+  if (!course.has_break_even ||
+      (course.break_even.f.j == 1 && course.dearer_every_month)) {
+    return 0;
+  }
+  return course.break_even.f.j;
+}
+
 term_totals totals_of(const loan_terms& terms, const month_standing& last) {
   auto paid = [&terms](const shown_cost& c, const std::string& all) {
     int64_t loan = 0;

@@ -88,6 +88,12 @@ struct break_even_course {
 // Notes month `s`, the month after the latest one noted.
 void note_standing(break_even_course& course, const month_standing& s);
 
+// The month the outputs name as the break-even (its `j`): the first the
+// ARM's cost to date shows above the fixed loan's, unless it does so in
+// every month from the first, when the ARM is never the cheaper loan; 0
+// when none is named.
+int named_break_even(const break_even_course& course);
+
 // The whole term's totals as shown, each the exact sum of the figures
 // shown beside it: interest and up-front costs, and with the amount
 // borrowed.

@@ -70,14 +70,6 @@ void add_terms(page& p, const loan_terms& terms) {
   p.raw("</dl>\n</section>\n");
 }
 
-// Whether the summary names a break-even month: the ARM is the cheaper
-// loan at first and then passes the fixed loan.
-bool break_even_named(const summary_notes& notes) {
-  const break_even_course& course = notes.course;
-  return course.has_break_even &&
-         !(course.break_even.f.j == 1 && course.dearer_every_month);
-}
-
 // The summary's running text as one line: its line breaks are blanks.
 std::string as_one_line(std::string text) {
   while (!text.empty() && text.back() == '\n') {
@@ -298,7 +290,7 @@ void add_months(page& p, const loan_terms& terms, const summary_notes& notes,
         "<th scope=\"col\">Fixed cost to date</th>");
   }
   p.raw("</tr></thead>\n");
-  int marked = break_even_named(notes) ? notes.course.break_even.f.j : 0;
+  int marked = named_break_even(notes.course);
   size_t n = months.size();
   cell_text cells[7];
   std::string& out = p.out;
