@@ -31,7 +31,8 @@ shown_cost shown_cost_of(double interest, double costs) {
   c.costs = costs;
   int64_t i = 0;
   int64_t k = 0;
-  c.in_cents = shown_cents(interest, i) && shown_cents(costs, k) &&
+  c.in_cents = shown_cents(interest, i) &&
+               (costs == 0 || shown_cents(costs, k)) &&
                !__builtin_add_overflow(i, k, &c.cents);
   return c;
 }

@@ -3,6 +3,7 @@
 // conversion of its own that gives them at a fraction of that.
 #include "reports/figure_text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -53,13 +54,18 @@ void add_padded(report_text& out, const char* text, size_t len, int width,
 
 // The cents of `x`, |x| below 2^53, as printf's "%.2f" rounds it: to the
 // nearest cent of x's exact binary value, a tie to the even cent; without
-// the sign. It is worked out in whole numbers, x = m / 2^shift with m below
-// 2^53 and shift at least 0, so that 100 * m fits in 64 bits.
+// the sign. It is worked out in whole numbers, |x| = m / 2^shift with m
+// below 2^53 and shift at least 0, so that 100 * m fits in 64 bits; m and
+// shift are read from the double's bits.
 uint64_t rounded_cents(double x) {
-  int e = 0;
-  double f = std::frexp(std::fabs(x), &e);
-  uint64_t m = static_cast<uint64_t>(std::ldexp(f, 53));
-  int shift = 53 - e;  // |x| = m / 2^shift, and shift >= 0 here
+  uint64_t bits = std::bit_cast<uint64_t>(x);
+  int biased = static_cast<int>(bits >> 52 & 0x7ff);
+  uint64_t m = bits & ((uint64_t{1} << 52) - 1);
+  int shift = 1074;  // a subnormal: m / 2^1074
+  if (biased != 0) {
+    m |= uint64_t{1} << 52;
+    shift = 1075 - biased;
+  }
   uint64_t scaled = m * 100;
   // From a shift of 64 on, |x| * 100 is below 2^60 / 2^64: under half a
   // cent, which rounds to 0.
@@ -227,12 +233,14 @@ bool shown_cents(double x, int64_t& cents) {
   return true;
 }
 
-void add_cents(report_text& out, int64_t cents, int width) {
+void add_cents(report_text& out, int64_t cents) {
   char text[32];
   uint64_t size = cents < 0 ? uint64_t{0} - static_cast<uint64_t>(cents)
                             : static_cast<uint64_t>(cents);
-  char* end = written_cents(text, cents < 0, size);
-  add_padded(out, text, static_cast<size_t>(end - text), width, align::right);
+  *written_cents(text, cents < 0, size) = '\0';
+  // Through add_text, which the rows call anyway: another caller of the
+  // padding would cost every row its inlining.
+  add_text(out, text);
 }
 
 void add_whole(report_text& out, int n, int width) {

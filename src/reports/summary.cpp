@@ -121,8 +121,8 @@ std::vector<int> horizon_months(int length, const std::vector<int>& extra) {
   return months;
 }
 
-void note_month(summary_notes& notes, const loan_terms& terms,
-                const month_figures& f) {
+month_standing note_month(summary_notes& notes, const loan_terms& terms,
+                          const month_figures& f) {
   if (notes.first.j == 0) {
     notes.first = f;
     notes.highest = f;
@@ -149,6 +149,7 @@ void note_month(summary_notes& notes, const loan_terms& terms,
   if (kept < notes.horizon.size() && notes.horizon[kept] == f.j) {
     notes.horizon_rows.push_back(standing);
   }
+  return standing;
 }
 
 std::string summary_text(const loan_terms& terms, const summary_notes& notes) {

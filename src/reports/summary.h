@@ -34,9 +34,10 @@ struct summary_notes {
 std::vector<int> horizon_months(int length, const std::vector<int>& extra);
 
 // Notes month `f` of a pass over `terms`, the month after the latest one
-// noted.
-void note_month(summary_notes& notes, const loan_terms& terms,
-                const month_figures& f);
+// noted; returns its standing (standing_of()), for an output that writes
+// the month's costs to date too.
+month_standing note_month(summary_notes& notes, const loan_terms& terms,
+                          const month_figures& f);
 
 // The summary of a whole pass over `terms`, from its notes; every figure
 // in it is written as the screen writes it, to the cent.

@@ -152,7 +152,8 @@ std::string summary_object(const loan_terms& terms,
 }  // namespace
 
 void json_month(std::string& out, const loan_terms& terms,
-                const month_figures& f) {
+                const month_standing& s) {
+  const month_figures& f = s.f;
   report_text t;
   add_text(t, out.empty() ? "{\"month\":" : ",\n{\"month\":");
   add_whole(t, f.j);
@@ -176,9 +177,9 @@ void json_month(std::string& out, const loan_terms& terms,
   add_number(t, f.balance_fix, 2);
   if (with_costs(terms)) {
     add_text(t, ",\"arm_cost_to_date\":");
-    add_json_cost(t, shown_cost_of(f.total_I_arm, terms.arm_costs));
+    add_json_cost(t, s.arm);
     add_text(t, ",\"fixed_cost_to_date\":");
-    add_json_cost(t, shown_cost_of(f.total_I_fix, terms.fix_costs));
+    add_json_cost(t, s.fixed);
   }
   add_text(t, "}");
   out += t.view();
