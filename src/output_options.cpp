@@ -31,7 +31,8 @@ const output_option rows[] = {
      1, nullptr, {summary_begin, summary_month, summary_end}},
     {"csv", 'C', file_argument::optional, default_place::standard_output,
      false,
-     "the month-by-month table as CSV",
+     "the month-by-month table as CSV; with costs, each\n"
+     "loan's cost to date too",
      2, nullptr, {csv_begin, csv_month, csv_end}},
     {"json", 'J', file_argument::optional, default_place::standard_output,
      false,

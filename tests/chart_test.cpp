@@ -432,7 +432,7 @@ void check_clear_of_curves(const std::vector<month_figures>& months,
 
 TEST(Chart, BreakEvenIsTheFirstMonthTheArmCostsMore) {
   for (const chart_case& c : chart_cases()) {
-    EXPECT_EQ(break_even_month(walk(c.terms)), c.break_even) << c.name;
+    EXPECT_EQ(break_even_month(c.terms, walk(c.terms)), c.break_even) << c.name;
   }
 }
 
@@ -444,7 +444,7 @@ TEST(Chart, BreakEvenComparesTheFiguresAsShown) {
   loan_terms terms = terms_of(90000, .05, .05000001, .01, .06, 360);
   std::vector<month_figures> months = walk(terms);
   EXPECT_GT(months[0].total_I_arm, months[0].total_I_fix);
-  EXPECT_EQ(break_even_month(months), 12);
+  EXPECT_EQ(break_even_month(terms, months), 12);
 }
 
 // Every chart parses and renders; its title states the terms, its axes
@@ -878,7 +878,7 @@ TEST(Chart, ScheduleAndCostsAreDrawnWhereTheyFall) {
   EXPECT_NEAR(arm_curve[60].second, y(79583.83 + 1500), 0.006);
 
   // The break-even by cost to date, marked in month 88.
-  EXPECT_EQ(break_even_month(months), 88);
+  EXPECT_EQ(break_even_month(terms, months), 88);
   EXPECT_EQ(c.text_of("break-even-text"),
             "Break-even: month 88 (year 8, month 4)");
   EXPECT_EQ(c.text_of("break-even-figures"),

@@ -60,6 +60,13 @@ def exact(arm_costs, fix_costs):
     return arm, fix
 
 
+def shown_cost(month):
+    """A loan's cost to date as the outputs show it: its interest to date as
+    shown plus its up-front costs as shown (whole dollars here)."""
+    costs = month["cost"] - month["interest"]
+    return f"{float(D(cents(month['interest'])) + costs):.2f}"
+
+
 def agree(name, summary, records, doc, arm, fix):
     """Every month of the CSV and the JSON against the exact model and each
     other; the JSON's summary against the text's."""
@@ -67,6 +74,10 @@ def agree(name, summary, records, doc, arm, fix):
     fields = ["month", "year", "month_of_year", "arm_rate_percent",
               "arm_payment", "fixed_payment", "arm_interest_to_date",
               "fixed_interest_to_date", "arm_balance", "fixed_balance"]
+    costs = arm[0]["cost"] != arm[0]["interest"] or \
+        fix[0]["cost"] != fix[0]["interest"]
+    if costs:
+        fields += ["arm_cost_to_date", "fixed_cost_to_date"]
     for rec, m, a, f in zip(records, doc["months"], arm, fix):
         j = a["j"]
         want = [str(j), str((j - 1) // 12 + 1), str((j - 1) % 12 + 1),
@@ -74,6 +85,8 @@ def agree(name, summary, records, doc, arm, fix):
                 cents(f["payment"]), cents(a["interest"]),
                 cents(f["interest"]), cents(a["balance"]),
                 cents(f["balance"])]
+        if costs:
+            want += [shown_cost(a), shown_cost(f)]
         check(f"{name}: CSV month {j}", rec, want)
         shown = [f"{m[k]:.4f}" if k == "arm_rate_percent" else
                  f"{m[k]:.2f}" if isinstance(m[k], float) else str(m[k])
@@ -100,7 +113,7 @@ def agree(name, summary, records, doc, arm, fix):
     for (month, fc, _, ac, _, _) in rows:
         j = int(month)
         check(f"{name}: horizon month {j}", (fc, ac),
-              (cents(fix[j - 1]["cost"]), cents(arm[j - 1]["cost"])))
+              (shown_cost(fix[j - 1]), shown_cost(arm[j - 1])))
 
 
 def five_six_with_costs():

@@ -14,15 +14,23 @@ m monthly payments of 1 is A(m) = (1 - 1 / P) / r, P being b^m rounded to
 a double (the power of a double), or A(m) = m where b is 1. A
 payment is a principal divided by A over the months to pay. The interest
 paid in the first i of m level payments M is M times i - A(m) + A(m - i),
-the payments less the principal they repaid. The ARM's rate rises in the
-first month of every later year: the room from the starting rate to the
-cap, in percentage points, is used up in whole steps, a step being taken
-while it is at most what is left (within 4e-14), and what then remains
-above 1e-13 is one last, partial step, in the year after the whole ones.
+the payments less the principal they repaid. By default the ARM's rate
+rises in the first month of every later year: the room from the starting
+rate to the cap, in percentage points, is used up in whole steps, a step
+being taken while it is at most what is left (within 4e-14), and what then
+remains above 1e-13 is one last, partial step, in the year after the whole
+ones.
 At a rise the principal still owed (the payment times A over the months
 left, at the old rate) is spread over the months left at the new rate;
 the ARM's interest to date is what it paid before the rise and the
 interest since then.
+
+The ARM may keep its starting rate for an initial period and adjust at
+another interval, its first rise limited by a first step, as the options
+beyond the six give them. A loan's cost to date is its interest to date as
+shown plus its up-front costs as shown, to the cent; the break-even, which
+loan has cost less and by how much, and the totals are held to those shown
+figures, as the program states them.
 
 The exact figures differ from the program's 64-bit intermediates by far
 less than a cent; only a figure within that distance of a half cent could
@@ -182,24 +190,51 @@ class Month:
     pass
 
 
-def walk(loan, fix, arm, step, cap, n):
-    """Every month's figures, and the payments."""
+class Schedule:
+    """The terms beyond the six: the ARM's schedule (initial period,
+    interval, first step; `custom` when other than once a year by the same
+    step) and both loans' up-front costs (`costs` when either has some)."""
+
+
+def walk(loan, fix, arm, step, cap, n, initial=12, interval=12, first=None,
+         fix_costs=Fraction(0), arm_costs=Fraction(0)):
+    """Every month's figures, and the payments. The ARM keeps its starting
+    rate for `initial` months and may adjust in month initial + 1 and then
+    every `interval` months, by at most `first` the first time (`step`
+    when not given) and `step` after that."""
+    first = step if first is None else first
     fixed_an = Annuity(fix)
     fixed_payment = payment_for(loan, fixed_an, n)
     fixed_plan = Plan(fixed_an, n, fixed_payment, Fraction(0))
 
+    def adjustment_in(j):
+        """The number of the adjustment in month j, from 1; 0 for none."""
+        if j <= initial or j > n or (j - initial - 1) % interval:
+            return 0
+        return (j - initial - 1) // interval + 1
+
+    def largest(k):
+        return first if k == 1 else step
+
     # The rises: whole steps while the room under the cap takes them, then
     # what is left. Rises beyond the term are never seen, so the count
-    # stops one past the year starts in it.
-    year_starts = (n - 1) // 12
+    # stops at the adjustments within it.
+    reachable = (n - initial - 1) // interval + 1 if n > initial else 0
+    first_rising = 1 if first > 0 else 2
     room = to_double(cap * 100 - arm * 100)
     whole = 0
-    if step > 0:
-        while (whole <= year_starts
-               and step * 100 <= room + Fraction("4e-14")):
-            whole += 1
-            room = to_double(room - step * 100)
-    partial = step > 0 and room - Fraction("1e-13") > 0
+    while True:
+        k = first_rising + whole
+        if not largest(k) > 0:
+            if room > 0:
+                room = Fraction(0)
+            break
+        if k > reachable or not (largest(k) * 100 <= room
+                                 + Fraction("4e-14")):
+            break
+        whole += 1
+        room = to_double(room - largest(k) * 100)
+    partial = room - Fraction("1e-13") > 0
 
     rate = arm
     arm_an = Annuity(rate)
@@ -216,13 +251,13 @@ def walk(loan, fix, arm, step, cap, n):
         f.fix_balance = (balance_for(fixed_payment, fixed_an, n - j)
                          if j < n else Fraction(0))
         f.rose = False
-        k = (j - 1) // 12  # whole years before month j
-        if j % 12 == 1 and j > 1 and (k <= whole or
-                                      (k == whole + 1 and partial)):
+        planned = adjustment_in(j) - first_rising
+        if adjustment_in(j) and planned >= 0 and (
+                planned < whole or (planned == whole and partial)):
             left = n - j + 1  # months left, this one included
             owed = balance_for(payment, arm_an, left)
-            if k <= whole:
-                rate = to_double(rate + step)
+            if planned < whole:
+                rate = to_double(rate + largest(adjustment_in(j)))
             else:
                 rate = to_double(room / 100 + rate)
             arm_an = Annuity(rate)
@@ -237,8 +272,31 @@ def walk(loan, fix, arm, step, cap, n):
         f.rate = rate
         f.arm_payment = payment
         f.fixed_payment = fixed_payment
+        # Each loan's cost to date as the outputs show it: the interest to
+        # date as shown plus the costs as shown; and as the chart draws it,
+        # the exact sum rounded to a double.
+        f.cost_arm = shown_cost(f.arm, arm_costs)
+        f.cost_fix = shown_cost(f.fix, fix_costs)
+        f.drawn_arm = drawn_cost(f.arm, arm_costs)
+        f.drawn_fix = drawn_cost(f.fix, fix_costs)
         months.append(f)
     return months
+
+
+def shown_cost(interest, costs):
+    """The shown interest plus the shown costs, exactly; where the interest
+    is not finite, its double sum."""
+    if is_special(interest):
+        return as_float(interest) + as_float(costs)
+    if costs == 0:
+        return interest
+    return Fraction(fixed(interest, 2)) + Fraction(fixed(costs, 2))
+
+
+def drawn_cost(interest, costs):
+    if is_special(interest):
+        return as_float(interest) + as_float(costs)
+    return to_double(interest + costs)
 
 
 def greater(x, y):
@@ -254,10 +312,16 @@ def shown_greater(x, y):
     return Fraction(fixed(x, 2)) > Fraction(fixed(y, 2))
 
 
+def dearer(f):
+    """Whether the ARM's cost to date shows above the fixed loan's."""
+    return shown_greater(f.cost_arm, f.cost_fix)
+
+
 def break_even(months):
-    """The first month whose ARM interest to date exceeds the fixed one."""
+    """The first month whose ARM cost to date, as shown, is above the fixed
+    loan's as shown."""
     for f in months:
-        if greater(f.arm, f.fix):
+        if dearer(f):
             return f
     return None
 
@@ -314,7 +378,9 @@ class Checker:
         self.failures.append(f"{self.name}: {text}")
 
 
-def check_csv(c, text, months):
+def check_csv(c, text, months, costs=False):
+    """The table; with up-front costs, each loan's cost to date after its
+    ten columns."""
     records = text.split("\r\n")
     c.equal("CSV: the last record ends in CR LF", records[-1], "")
     records = records[:-1]
@@ -322,12 +388,17 @@ def check_csv(c, text, months):
             records[0],
             "month,year,month_of_year,arm_rate_percent,arm_payment,"
             "fixed_payment,arm_interest_to_date,fixed_interest_to_date,"
-            "arm_balance,fixed_balance")
+            "arm_balance,fixed_balance" +
+            (",arm_cost_to_date,fixed_cost_to_date" if costs else ""))
     c.equal("CSV: records", len(records) - 1, len(months))
     for record, f in zip(records[1:], months):
         fields = record.split(",")
         where = f"CSV month {f.j}"
-        if len(fields) != 10:
+        if costs and len(fields) == 12:
+            c.figure(where + " ARM cost", fields[10], f.cost_arm)
+            c.figure(where + " fixed cost", fields[11], f.cost_fix)
+            fields = fields[:10]
+        if len(fields) != 10 or (costs and len(record.split(",")) != 12):
             c.fail(f"{where}: {len(fields)} fields")
             continue
         c.equal(where, fields[:3],
@@ -359,7 +430,7 @@ def years_short(n):
     return " ".join(parts)
 
 
-def check_horizon(c, lines, months, costs=(0, 0), extra=()):
+def check_horizon(c, lines, months, extra=()):
     """The table of what each loan has cost after each month kept: 1, 2, 3,
     5, 7, 10, 15, 20, 25, 30 years within the term, the last month and the
     months asked for."""
@@ -367,7 +438,6 @@ def check_horizon(c, lines, months, costs=(0, 0), extra=()):
     wanted = sorted({12 * y for y in (1, 2, 3, 5, 7, 10, 15, 20, 25, 30)
                      if 12 * y <= n} | {n} | set(extra))
     c.equal("horizon: rows", len(lines) - 2, len(wanted))
-    fix_costs, arm_costs = costs
     for line, j in zip(lines[2:], wanted):
         f = months[j - 1]
         where = f"horizon month {j}"
@@ -377,8 +447,8 @@ def check_horizon(c, lines, months, costs=(0, 0), extra=()):
             c.fail(f"{where}: no row: {line!r}")
             continue
         c.equal(where, [int(m[1]), m[2]], [j, years_short(j)])
-        cost_fix = total(fix_costs, f.fix)
-        cost_arm = total(arm_costs, f.arm)
+        cost_fix = f.cost_fix
+        cost_arm = f.cost_arm
         c.figure(where + " fixed cost", m[3], cost_fix)
         c.figure(where + " fixed balance", m[4], f.fix_balance)
         c.figure(where + " ARM cost", m[5], cost_arm)
@@ -392,14 +462,48 @@ def check_horizon(c, lines, months, costs=(0, 0), extra=()):
                 else f"fixed, {fixed(-d, 2)}")
 
 
-def check_summary(c, text, terms, months):
+def points(rate):
+    jump = short_percent(rate)
+    return f"{jump} {'point' if jump == '1' else 'points'}"
+
+
+def schedule_words(terms, sched):
+    """The ARM's schedule in the summary's words, without the full stop."""
     loan, fix, arm, step, cap, n = terms
+    initial, interval, first = sched.initial, sched.interval, sched.first
+    start = percent(arm) + " %"
+    if initial >= n:
+        return (f"{start} for all {term_words(n)}: the term ends before its "
+                "first adjustment")
+    text = (f"{start} for {term_words(initial)}, then adjusted every "
+            f"{'month' if interval == 1 else term_words(interval)}: at most ")
+    if first == step:
+        text += points(step) + " each time"
+    else:
+        text += points(first) + " the first time and " + points(step) + \
+            " after that"
+    return text + ", never above " + percent(cap) + " %"
+
+
+def month_in_term(f):
+    return f"month {f.j} (year {f.year}, month {f.month_of_year})"
+
+
+def check_summary(c, text, terms, months, sched):
+    loan, fix, arm, step, cap, n = terms
+    costs, custom = sched.costs, sched.custom
     first, last = months[0], months[-1]
     table = text.find("\nSold or refinanced after so many months: ")
     if table < 0:
         c.fail("summary: no horizon table")
     else:
-        check_horizon(c, text[table + 1:].split("\n")[2:-1], months)
+        # The heading's words run to the line "and which has cost less",
+        # wrapped, and the column heads follow.
+        rows = text[table + 1:].split("\n")
+        heading = next((k for k, line in enumerate(rows)
+                        if line.endswith("which has cost less")
+                        or line.endswith("less")), 1)
+        check_horizon(c, rows[heading + 1:-1], months)
         text = text[:table]
     lines = text.split("\n")
     c.equal("summary: ends in a line end", lines[-1], "")
@@ -416,17 +520,51 @@ def check_summary(c, text, terms, months):
         expected_lines += 1
         return found[0]
 
+    def paragraph(start, where):
+        """The running text of the lines from the one beginning with
+        `start` to the next blank line, as one line."""
+        nonlocal expected_lines
+        at = [k for k, line in enumerate(lines) if line.startswith(start)]
+        if len(at) != 1:
+            c.fail(f"summary: {len(at)} paragraphs of {where}")
+            return ""
+        end = at[0]
+        while end < len(lines) and lines[end] != "" and (
+                end == at[0] or not re.match(r"  \S.*  ", lines[end])):
+            end += 1
+        expected_lines += end - at[0]
+        return " ".join(line.strip() for line in lines[at[0]:end])
+
     m = one(r"  Amount borrowed +(\S+)", "the amount")
     if m:
         c.figure("summary: amount", m[1], loan)
-    for label, rate, after in (("Fixed rate", fix, " %"),
-                               ("ARM's starting rate", arm, " %"),
-                               ("ARM's largest yearly rise", step,
-                                " percentage points"),
-                               ("ARM's cap", cap, " %")):
+    rates = [("Fixed rate", fix, " %"), ("ARM's starting rate", arm, " %")]
+    if custom:
+        rates += [("ARM's largest first rise", sched.first,
+                   " percentage points"),
+                  ("ARM's largest later rise", step, " percentage points")]
+        for label, months_of in (("ARM's initial period", sched.initial),
+                                 ("ARM adjusted every", sched.interval)):
+            m = one("  " + re.escape(label) + r" +(\d+) months?", label)
+            if m:
+                c.equal("summary: " + label, int(m[1]), months_of)
+    else:
+        rates += [("ARM's largest yearly rise", step, " percentage points")]
+    rates += [("ARM's cap", cap, " %")]
+    for label, rate, after in rates:
         m = one("  " + re.escape(label) + r" +(\S+)" + after, label)
         if m:
             c.figure("summary: " + label, m[1], to_double(rate * 100), 4)
+    if costs:
+        for label, value in (("Up-front costs, fixed loan", sched.fix_costs),
+                             ("Up-front costs, ARM", sched.arm_costs)):
+            m = one("  " + re.escape(label) + r" +(\S+)", label)
+            if m:
+                c.figure("summary: " + label, m[1], value)
+    if custom:
+        c.equal("summary: the schedule in words",
+                paragraph("  ARM: ", "the schedule"),
+                "ARM: " + schedule_words(terms, sched) + ".")
     m = one(r"  Term +(\S.*)", "the term")
     if m:
         c.equal("summary: term", m[1], term_words(n))
@@ -465,76 +603,105 @@ def check_summary(c, text, terms, months):
     for f in months:
         if shown_greater(f.arm_payment, top.arm_payment):
             top = f
-    m = one(r"  ARM's highest payment +(\S+) from month (\d+)",
-            "the highest payment")
-    if m:
-        c.figure("summary: highest payment", m[1], top.arm_payment)
-        c.equal("summary: month of the highest payment", int(m[2]), top.j)
+    if custom:
+        c.equal("summary: the highest payment",
+                paragraph("  The ARM's payment can go as high as ",
+                          "the highest payment"),
+                f"The ARM's payment can go as high as "
+                f"{fixed(top.arm_payment, 2)} at {percent(top.rate)} % from "
+                f"month {top.j} (year {top.year}).")
+    else:
+        m = one(r"  ARM's highest payment +(\S+) from month (\d+)",
+                "the highest payment")
+        if m:
+            c.figure("summary: highest payment", m[1], top.arm_payment)
+            c.equal("summary: month of the highest payment", int(m[2]),
+                    top.j)
     m = one(r"Over the whole term +Fixed +ARM", "the totals' heading")
     m = one(r"  Total interest +(\S+) +(\S+)", "the total interest")
     if m:
         c.figure("summary: fixed loan's interest", m[1], last.fix)
         c.figure("summary: ARM's interest", m[2], last.arm)
+    if costs:
+        m = one(r"  Up-front costs +(\S+) +(\S+)", "the costs")
+        if m:
+            c.figure("summary: fixed loan's costs", m[1], sched.fix_costs)
+            c.figure("summary: ARM's costs", m[2], sched.arm_costs)
+        m = one(r"  Interest and costs +(\S+) +(\S+)", "interest and costs")
+        if m:
+            c.figure("summary: fixed loan's cost", m[1], last.cost_fix)
+            c.figure("summary: ARM's cost", m[2], last.cost_arm)
     m = one(r"  Total paid +(\S+) +(\S+)", "the total paid")
     if m:
         # Totals are the sums of the figures shown beside them.
         c.equal("summary: fixed loan's total", m[1],
-                shown_total(fixed(loan, 2), fixed(last.fix, 2)))
+                shown_total(fixed(loan, 2), fixed(last.cost_fix, 2)))
         c.equal("summary: ARM's total", m[2],
-                shown_total(fixed(loan, 2), fixed(last.arm, 2)))
+                shown_total(fixed(loan, 2), fixed(last.cost_arm, 2)))
     for heading in ("A fixed-rate loan and an adjustable-rate loan (ARM) "
                     "compared", "Terms", "Monthly payments"):
         one(re.escape(heading), heading)
 
-    # The closing paragraph: the break-even and the difference.
+    # The closing paragraph: the break-even and the difference, each from
+    # the costs to date as shown.
     blank = len(lines) - 1 - lines[::-1].index("")
     blanks = sum(1 for line in lines[:blank + 1] if line == "")
     c.equal("summary: blank lines", blanks, 4)
     expected_lines += blanks + len(lines) - blank - 1
     closing = " ".join(lines[blank + 1:])
+    what = "cost to date" if costs else "interest to date"
     be = break_even(months)
     if be is None:
         c.equal("summary: break-even", closing[:closing.find(" Over")],
-                "Break-even: none. The ARM's interest to date stays at or "
+                f"Break-even: none. The ARM's {what} stays at or "
                 "below the fixed loan's for the whole term.")
-    elif be.j == 1 and all(greater(f.arm, f.fix) for f in months):
-        m = re.match(r"Break-even: none\. The ARM costs more from month 1, "
-                     r"when its interest to date, (\S+), exceeds the fixed "
-                     r"loan's, (\S+), and it stays above the fixed loan's in "
-                     r"every month: the ARM is never the cheaper loan\. ",
-                     closing)
-        if not m:
-            c.fail("summary: no dearer-throughout sentence: " + closing)
-        else:
-            c.figure("summary: ARM's interest in month 1", m[1], be.arm)
-            c.figure("summary: fixed interest in month 1", m[2], be.fix)
+    elif be.j == 1 and all(dearer(f) for f in months):
+        c.equal("summary: break-even", closing[:closing.find(" Over")],
+                "Break-even: none. The ARM costs more from month 1, when its "
+                f"{what}, {fixed(be.cost_arm, 2)}, exceeds the fixed loan's, "
+                f"{fixed(be.cost_fix, 2)}, and it stays above the fixed "
+                "loan's in every month: the ARM is never the cheaper loan.")
+    elif be.j == 1:
+        again = next(f for f in months if not dearer(f))
+        more = next((f for f in months[again.j:] if dearer(f)), None)
+        want = (f"Break-even: the ARM costs more from month 1, when its "
+                f"{what}, {fixed(be.cost_arm, 2)}, exceeds the fixed loan's, "
+                f"{fixed(be.cost_fix, 2)}. From {month_in_term(again)} it "
+                f"costs no more: {fixed(again.cost_arm, 2)} against "
+                f"{fixed(again.cost_fix, 2)}.")
+        want += (f" From {month_in_term(more)} it costs more again: "
+                 f"{fixed(more.cost_arm, 2)} against "
+                 f"{fixed(more.cost_fix, 2)}." if more else
+                 " It stays at or below the fixed loan's for the rest of the "
+                 "term.")
+        c.equal("summary: break-even", closing[:closing.find(" Over")], want)
     else:
-        m = re.match(r"Break-even: in month (\d+) \(year (\d+), month (\d+)\)"
-                     r" the ARM's interest to date, (\S+), first exceeds the "
-                     r"fixed loan's, (\S+)\. ", closing)
-        if not m:
-            c.fail("summary: no break-even sentence: " + closing)
-        else:
-            c.equal("summary: break-even month",
-                    [int(m[1]), int(m[2]), int(m[3])],
-                    [be.j, be.year, be.month_of_year])
-            c.figure("summary: ARM's interest at break-even", m[4], be.arm)
-            c.figure("summary: fixed interest at break-even", m[5], be.fix)
+        c.equal("summary: break-even", closing[:closing.find(" Over")],
+                f"Break-even: in {month_in_term(be)} the ARM's " +
+                ("cost to date (interest and up-front costs)" if costs
+                 else "interest to date") +
+                f", {fixed(be.cost_arm, 2)}, first exceeds the fixed loan's, "
+                f"{fixed(be.cost_fix, 2)}.")
     # The difference is that of the totals shown.
-    d = difference(last.arm, last.fix)
-    if not (is_special(last.arm) or is_special(last.fix)):
-        d = Fraction(fixed(last.arm, 2)) - Fraction(fixed(last.fix, 2))
+    d = difference(last.cost_arm, last.cost_fix)
+    if not (is_special(last.cost_arm) or is_special(last.cost_fix)):
+        d = (Fraction(fixed(last.cost_arm, 2)) -
+             Fraction(fixed(last.cost_fix, 2)))
     sentence = closing[closing.find("Over the whole term"):]
+    kind = "cost" if costs else "interest"
     if is_special(d) and math.isnan(d):
         c.equal("summary: difference", sentence,
-                "Over the whole term the difference in interest is -nan.")
+                f"Over the whole term the difference in {kind} is -nan.")
     elif d == 0:
         c.equal("summary: difference", sentence,
-                f"Over the whole term both loans cost {fixed(last.arm, 2)} in "
-                "interest.")
+                f"Over the whole term both loans cost "
+                f"{fixed(last.cost_arm, 2)}" +
+                (", with the up-front costs." if costs else " in interest."))
     else:
         m = re.fullmatch(r"Over the whole term the ARM costs (\S+) (more|less)"
-                         r" in interest than the fixed loan\.", sentence)
+                         + (r", with the up-front costs, than the fixed loan\."
+                            if costs else
+                            r" in interest than the fixed loan\."), sentence)
         if not m:
             c.fail("summary: no difference sentence: " + sentence)
         else:
@@ -628,44 +795,66 @@ def drawable(x):
     return not is_special(x) and abs(x) <= Fraction(10) ** 300
 
 
-def check_chart(c, text, terms, months):
+def months_words(k):
+    return f"{k} {'month' if k == 1 else 'months'}"
+
+
+def check_chart(c, text, terms, months, sched):
     loan, fix, arm, step, cap, n = terms
     root = ET.fromstring(text)
     by_id = {e.get("id"): e for e in root.iter() if e.get("id")}
 
     def words(ident):
+        """The text of an element, its lines (a group's texts) joined by a
+        blank."""
         e = by_id.get(ident)
-        return None if e is None else "".join(e.itertext())
+        return None if e is None else " ".join("".join(e.itertext()).split())
 
-    jump = short_percent(step)
     subtitle = (f"{money(loan, cents=False)} over {term_words(n)}. Fixed rate "
-                f"{short_percent(fix)}%. ARM from {short_percent(arm)}%, "
-                f"rising by at most {jump} "
-                f"{'point' if jump == '1' else 'points'} a year to a cap of "
-                f"{short_percent(cap)}%.")
+                f"{short_percent(fix)}%. ARM from {short_percent(arm)}%")
+    if not sched.custom:
+        subtitle += (f", rising by at most {points(step)} a year to a cap of "
+                     f"{short_percent(cap)}%.")
+    elif sched.initial >= n:
+        subtitle += " for the whole term, which ends before its first " \
+            "adjustment."
+    else:
+        every = ("month" if sched.interval == 1
+                 else months_words(sched.interval))
+        by = (points(step) + " each time" if sched.first == step else
+              points(sched.first) + " the first time and " + points(step) +
+              " after that")
+        subtitle += (f" for {months_words(sched.initial)}, then adjusted every "
+                     f"{every}, by at most {by}, to a cap of "
+                     f"{short_percent(cap)}%.")
+    if sched.costs:
+        subtitle += (f" Up-front costs: fixed {money(sched.fix_costs)}, ARM "
+                     f"{money(sched.arm_costs)}.")
     c.equal("chart: subtitle", words("subtitle"), subtitle)
     last = months[-1]
     legend = [t.text for t in by_id["legend"] if t.tag.endswith("text")]
     be = break_even(months)
-    expected = [f"ARM (total {money(last.arm)})",
-                f"Fixed rate (total {money(last.fix)})"]
+    total = "total cost" if sched.costs else "total"
+    expected = [f"ARM ({total} {money(last.cost_arm)})",
+                f"Fixed rate ({total} {money(last.cost_fix)})"]
     if be:
         expected.append(f"Break-even, month {be.j}")
         c.equal("chart: break-even label", words("break-even-text"),
                 f"Break-even: month {be.j} (year {be.year}, month "
                 f"{be.month_of_year})")
         c.equal("chart: break-even figures", words("break-even-figures"),
-                f"ARM {money(be.arm)} vs fixed {money(be.fix)}")
+                f"ARM {money(be.cost_arm)} vs fixed {money(be.cost_fix)}")
         c.equal("chart: no label of none", words("no-break-even"), None)
     else:
         c.equal("chart: no break-even", words("no-break-even"),
-                "No break-even: the ARM's interest stays at or below the "
-                "fixed loan's for the whole term")
+                "No break-even: the ARM's " +
+                ("cost to date" if sched.costs else "interest") +
+                " stays at or below the fixed loan's for the whole term")
         c.equal("chart: no break-even mark", words("break-even-mark"), None)
     c.equal("chart: legend", legend, expected)
     c.figures += len(expected) + (2 if be else 0)
     left_out = sum(1 for f in months
-                   if not (drawable(f.arm) and drawable(f.fix)
+                   if not (drawable(f.drawn_arm) and drawable(f.drawn_fix)
                            and drawable(to_double(f.rate * 100))))
     if left_out:
         c.equal("chart: months left out", words("left-out"),
@@ -679,7 +868,10 @@ def check_chart(c, text, terms, months):
     # the end of that month, on the scale its dollar ticks state.
     ticks = [tick_value(t.text) for t in by_id["dollar-ticks"]]
     lo, hi = ticks[0], ticks[-1]
-    drawn = [v for f in months for v in (f.arm, f.fix) if drawable(v)]
+    starts = ((sched.arm_costs, sched.fix_costs) if sched.costs
+              else (Fraction(0), Fraction(0)))
+    drawn = [v for f in months for v in (f.drawn_arm, f.drawn_fix)
+             if drawable(v)] + list(starts)
     if not (lo <= min(drawn + [0]) and max(drawn + [0]) <= hi):
         c.fail(f"chart: the dollar axis {lo}..{hi} leaves out a figure")
     stride = n // 1501 + 1
@@ -693,11 +885,13 @@ def check_chart(c, text, terms, months):
     def y_of(v):
         return 420 - (v - lo) * 320 / (hi - lo)
 
-    for ident, value in (("arm-curve", lambda f: f.arm),
-                         ("fixed-curve", lambda f: f.fix)):
+    for ident, value, start in (("arm-curve", lambda f: f.drawn_arm,
+                                 starts[0]),
+                                ("fixed-curve", lambda f: f.drawn_fix,
+                                 starts[1])):
         path = by_id[ident].get("d")
-        points = re.findall(r"([ML])(-?[\d.]+),(-?[\d.]+)", path)
-        expected = [("M", x_of(0), y_of(0))]
+        vertices = re.findall(r"([ML])(-?[\d.]+),(-?[\d.]+)", path)
+        expected = [("M", x_of(0), y_of(start))]
         pen = True
         for f in kept:
             v = value(f)
@@ -706,9 +900,9 @@ def check_chart(c, text, terms, months):
                 continue
             expected.append(("L" if pen else "M", x_of(f.j), y_of(v)))
             pen = True
-        c.equal(f"chart: {ident} vertices", len(points), len(expected))
+        c.equal(f"chart: {ident} vertices", len(vertices), len(expected))
         c.figures += len(expected)
-        for (op, x, y), (e_op, e_x, e_y) in zip(points, expected):
+        for (op, x, y), (e_op, e_x, e_y) in zip(vertices, expected):
             if (op != e_op or abs(Fraction(x) - e_x) > Fraction(6, 1000)
                     or abs(Fraction(y) - e_y) > Fraction(6, 1000)):
                 c.fail(f"chart: {ident} has {op}{x},{y} where "
@@ -717,11 +911,11 @@ def check_chart(c, text, terms, months):
     if be:
         circle = [e for e in by_id["break-even-mark"]
                   if e.tag.endswith("circle")]
-        if drawable(be.arm):
+        if drawable(be.drawn_arm):
             cx, cy = Fraction(circle[0].get("cx")), Fraction(
                 circle[0].get("cy"))
             if (abs(cx - x_of(be.j)) > Fraction(6, 1000)
-                    or abs(cy - y_of(be.arm)) > Fraction(6, 1000)):
+                    or abs(cy - y_of(be.drawn_arm)) > Fraction(6, 1000)):
                 c.fail(f"chart: the break-even mark is at {cx},{cy}")
 
 
@@ -781,7 +975,7 @@ class Page(HTMLParser):
             pieces.append(data)
 
 
-def check_html(c, text, terms, months):
+def check_html(c, text, terms, months, sched):
     """The page's title, terms, answer, tables and inline chart against the
     same exact figures as the other outputs."""
     loan, fix, arm, step, cap, n = terms
@@ -882,7 +1076,7 @@ def check_html(c, text, terms, months):
                  fixed(f.fix_balance, 2)])
         c.figures += 7
     start, end = text.find("<svg"), text.find("</svg>")
-    check_chart(c, text[start:end + 6], terms, months)
+    check_chart(c, text[start:end + 6], terms, months, sched)
 
 
 # ----- The term sets -----
@@ -908,20 +1102,34 @@ def main():
                for name, v in term_sets(folder)]
     checked += [(name, v, ("html",))
                 for name, v in term_sets(folder, "pages.txt")]
-    checks = {"csv": lambda c, text, terms, months:
-              check_csv(c, text, months),
-              "summary.txt": check_summary, "printout.txt": check_printout,
-              "svg": check_chart, "html": check_html}
+    checks = {"csv": lambda c, text, terms, months, sched:
+              check_csv(c, text, months, sched.costs),
+              "summary.txt": check_summary,
+              "printout.txt": lambda c, text, terms, months, sched:
+              check_printout(c, text, terms, months),
+              "svg": check_chart,
+              "html": check_html}
     for name, v, suffixes in checked:
         terms = (read_double(v["-a"]), read_double(v["-f"]),
                  read_double(v["-r"]), read_double(v["-s"]),
                  read_double(v["-c"]), int(v["-m"]))
-        months = walk(*terms)
+        sched = Schedule()
+        sched.initial = int(v.get("--initial-months", 12))
+        sched.interval = int(v.get("--adjust-every", 12))
+        sched.first = (read_double(v["--first-step"]) if "--first-step" in v
+                       else terms[3])
+        sched.fix_costs = read_double(v.get("--fixed-costs", "0"))
+        sched.arm_costs = read_double(v.get("--arm-costs", "0"))
+        sched.custom = (sched.initial != 12 or sched.interval != 12
+                        or sched.first != terms[3])
+        sched.costs = sched.fix_costs != 0 or sched.arm_costs != 0
+        months = walk(*terms, sched.initial, sched.interval, sched.first,
+                      sched.fix_costs, sched.arm_costs)
         c = Checker(name)
         for suffix in suffixes:
             with open(f"{folder}/{name}.{suffix}", encoding="utf-8",
                       newline="") as f:
-                checks[suffix](c, f.read(), terms, months)
+                checks[suffix](c, f.read(), terms, months, sched)
         if c.failures:
             failures += c.failures[:20]
         else:

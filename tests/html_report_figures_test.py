@@ -144,17 +144,23 @@ def agree(name, args, marked):
     month whose row the page marks as the break-even, or None."""
     page, doc, records = run(name, args)
     s = doc["summary"]
+    costs = doc["terms"]["fixed_costs"] != 0 or doc["terms"]["arm_costs"] != 0
 
     # Every month: its row group is its year, its cells the CSV's and the
-    # JSON's figures.
+    # JSON's figures; with up-front costs, each loan's cost to date too,
+    # its interest to date as shown and its costs as shown.
+    columns = 10 if costs else 8
     rows = [r for r in page.tables.get("months", [])
-            if r["tbody"] is not None and len(r["cells"]) == 8]
+            if r["tbody"] is not None and len(r["cells"]) == columns]
     check(name + ": months", (len(rows), len(records)),
           (len(doc["months"]), len(doc["months"])))
     fields = ["arm_rate_percent", "arm_payment", "fixed_payment",
               "arm_interest_to_date", "fixed_interest_to_date",
               "arm_balance", "fixed_balance"]
+    if costs:
+        fields += ["arm_cost_to_date", "fixed_cost_to_date"]
     bad = 0
+    dearer = None
     for row, m, rec in zip(rows, doc["months"], records):
         cells = row["cells"]
         month = cells[0].split()[0]
@@ -162,7 +168,15 @@ def agree(name, args, marked):
         want = [text(m["month"]), text(m["year"])] + [text(m[k])
                                                       for k in fields]
         from_csv = [rec[0], rec[1]] + rec[3:]
-        if shown != want or shown != from_csv or len(rec) != 10:
+        sums = True
+        if costs:
+            sums = (Decimal(cells[8]) == Decimal(cells[4]) +
+                    doc["terms"]["arm_costs"] and Decimal(cells[9]) ==
+                    Decimal(cells[5]) + doc["terms"]["fixed_costs"])
+            if dearer is None and Decimal(cells[8]) > Decimal(cells[9]):
+                dearer = int(month)
+        if (shown != want or shown != from_csv or len(rec) != columns + 2
+                or not sums):
             bad += 1
             if bad <= 3:
                 check(f"{name}: month {month}", shown, want)
@@ -171,6 +185,10 @@ def agree(name, args, marked):
     marks = [r["cells"][0] for r in rows if r["id"] == "break-even"]
     check(name + ": the marked row",
           marks, [] if marked is None else [f"{marked} break-even"])
+    if costs:
+        # The marked row is the first whose cost columns show the ARM's
+        # above the fixed loan's.
+        check(name + ": the marked row's costs", dearer, marked)
 
     # The payments: the ARM's from month 1 and from every rise.
     schedule = [r["cells"] for r in page.tables.get("schedule", [])
@@ -234,6 +252,12 @@ agree("32767 months", EXAMPLE + ["-m", "32767"],
       exact_break_even(90000, Decimal(".07"), Decimal(".045"),
                        Decimal(".01"), Decimal(".095"), 32767, 120))
 agree("5/6 ARM with costs", FIVE_SIX, 88)
+# The month table's columns and the marked row agree: the ARM's cost to
+# date first shows above in month 87, its interest to date from month 83.
+agree("7/1 ARM with the fixed loan's costs",
+      ["-a", "400000", "-f", ".065", "-r", ".0575", "-s", ".02", "-c",
+       ".1075", "-m", "360", "--initial-months", "60", "--first-step", ".02",
+       "--fixed-costs", "4000"], 87)
 agree("dearer from month 1",
       ["-a", "90000", "-f", ".07", "-r", ".08", "-s", ".01", "-c", ".09",
        "-m", "360"], None)

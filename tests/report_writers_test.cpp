@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 #include <vector>
@@ -108,6 +109,48 @@ std::string printf_figure(double x) {
   return text;
 }
 
+// The whole cents printf shows for `x`, of a size well within them.
+long long printf_cents(double x) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", x);
+  return std::llround(std::strtod(text, nullptr) * 100);
+}
+
+// A loan's cost to date as the CSV writes it, where printf's cents of its
+// interest and its costs are ordinary sizes: their sum; else empty.
+std::string printf_cost(double interest, double costs) {
+  if (!(std::fabs(interest) < 1e12 && std::fabs(costs) < 1e12)) {
+    return "";
+  }
+  long long c = printf_cents(interest) + (costs == 0 ? 0 : printf_cents(costs));
+  char text[64];
+  std::snprintf(text, sizeof text, "%s%lld.%02lld", c < 0 ? "-" : "",
+                std::llabs(c) / 100, std::llabs(c) % 100);
+  return costs == 0 ? printf_figure(interest) : text;
+}
+
+// Checks a record of `f` in a pass over `terms` with up-front costs: the
+// ten figures as printf writes them, then each loan's cost to date.
+void check_record_with_costs(const std::string& record, const loan_terms& terms,
+                             const month_figures& f) {
+  std::string ten = printf_record(f);
+  ten.resize(ten.size() - 2);
+  ASSERT_EQ(record.substr(0, ten.size() + 1), ten + ",");
+  ASSERT_EQ(record.substr(record.size() - 2), "\r\n");
+  std::string costs =
+      record.substr(ten.size() + 1, record.size() - ten.size() - 3);
+  size_t comma = costs.find(',');
+  ASSERT_NE(comma, std::string::npos) << record;
+  std::string arm = printf_cost(f.total_I_arm, terms.arm_costs);
+  std::string fixed = printf_cost(f.total_I_fix, terms.fix_costs);
+  if (!arm.empty()) {
+    EXPECT_EQ(costs.substr(0, comma), arm) << record;
+  }
+  if (!fixed.empty()) {
+    EXPECT_EQ(costs.substr(comma + 1), fixed) << record;
+  }
+}
+
 // Checks the three writers on `months` of `terms`.
 void check_writers(const loan_terms& terms,
                    const std::vector<month_figures>& months,
@@ -117,9 +160,13 @@ void check_writers(const loan_terms& terms,
   summary_notes notes;
   for (const month_figures& f : months) {
     std::string record;
-    EXPECT_NO_THROW(csv_row(record, f));
-    EXPECT_EQ(record, printf_record(f));
-    note_month(notes, f);
+    EXPECT_NO_THROW(csv_row(record, terms, f));
+    if (terms.fix_costs != 0 || terms.arm_costs != 0) {
+      check_record_with_costs(record, terms, f);
+    } else {
+      EXPECT_EQ(record, printf_record(f));
+    }
+    note_month(notes, terms, f);
   }
   std::string summary;
   EXPECT_NO_THROW(summary = summary_text(terms, notes));

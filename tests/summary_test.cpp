@@ -37,7 +37,7 @@ month_figures month(int j, double arm_i, double month_arm, double arm,
 summary_notes notes_of(const std::vector<month_figures>& months) {
   summary_notes notes;
   for (const month_figures& f : months) {
-    note_month(notes, f);
+    note_month(notes, loan_terms{}, f);
   }
   return notes;
 }
@@ -158,9 +158,9 @@ TEST(Summary, NotesKeepTheMonthsThatMatter) {
     }
     EXPECT_EQ(rises, c.rises) << c.name;
     EXPECT_EQ(n.highest.j, c.highest) << c.name;
-    EXPECT_EQ(n.has_break_even, c.break_even != 0) << c.name;
+    EXPECT_EQ(n.course.has_break_even, c.break_even != 0) << c.name;
     if (c.break_even != 0) {
-      EXPECT_EQ(n.break_even.j, c.break_even) << c.name;
+      EXPECT_EQ(n.course.break_even.f.j, c.break_even) << c.name;
     }
   }
 }

@@ -27,16 +27,12 @@ struct month_figures {
   double balance_arm = 0.0;
   double balance_fix = 0.0;
   // What each loan has cost by the end of month `j`, to a borrower who then
-  // pays off the balance: the interest to date and the up-front costs.
+  // pays off the balance: the interest to date and the up-front costs, in
+  // one exact sum rounded once, for drawing; what the outputs state is
+  // made from the figures as shown instead.
   double cost_arm = 0.0;
   double cost_fix = 0.0;
 };
-
-// True when the ARM has cost more interest than the fixed loan by the end
-// of month `f`: the first such month is the break-even month.
-inline bool arm_dearer(const month_figures& f) {
-  return f.total_I_arm > f.total_I_fix;
-}
 
 // Starts a pass over the term, once the payments are known: plans the rises
 // afresh and puts the ARM's rate, payment and carry-over and the counters

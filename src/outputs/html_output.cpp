@@ -9,9 +9,9 @@ void html_output_begin(const loan_terms& terms, const std::vector<int>& horizon,
   work.months.reserve(terms.length > 0 ? static_cast<size_t>(terms.length) : 0);
 }
 
-void html_output_month(const loan_terms&, const month_figures& f,
+void html_output_month(const loan_terms& terms, const month_figures& f,
                        output_work& work) {
-  note_month(work.notes, f);
+  note_month(work.notes, terms, f);
   work.months.push_back(f);
 }
 

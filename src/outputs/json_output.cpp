@@ -8,10 +8,9 @@ void json_output_begin(const loan_terms& terms, const std::vector<int>& horizon,
   work.notes.horizon = horizon_months(terms.length, horizon);
 }
 
-void json_output_month(const loan_terms&, const month_figures& f,
+void json_output_month(const loan_terms& terms, const month_figures& f,
                        output_work& work) {
-  note_month(work.notes, f);
-  json_month(work.text, f);
+  json_month(work.text, terms, note_month(work.notes, terms, f));
 }
 
 std::string json_output_end(const loan_terms& terms, output_work& work) {

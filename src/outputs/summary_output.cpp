@@ -6,9 +6,9 @@ void summary_begin(const loan_terms& terms, const std::vector<int>& horizon,
   work.notes.horizon = horizon_months(terms.length, horizon);
 }
 
-void summary_month(const loan_terms&, const month_figures& f,
+void summary_month(const loan_terms& terms, const month_figures& f,
                    output_work& work) {
-  note_month(work.notes, f);
+  note_month(work.notes, terms, f);
 }
 
 std::string summary_end(const loan_terms& terms, output_work& work) {

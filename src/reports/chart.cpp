@@ -4,13 +4,14 @@
 #include "reports/chart.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
 #include "comparison/arm_schedule.h"
 #include "reports/chart_axis.h"
+#include "reports/comparison_results.h"
 #include "reports/figure_text.h"
-#include "reports/shown_figures.h"
 #include "reports/svg.h"
 
 namespace {
@@ -269,6 +270,22 @@ void draw_rate_band(std::string& out, const chart_plan& p) {
   }
 }
 
+// A cost to date as the chart writes money: "$164,576.22", "-$12.50",
+// from 1e15 on scientific, "not finite".
+std::string cost_money_text(const shown_cost& c) {
+  if (c.costs == 0 || !cost_finite(c)) {
+    return money_text(c.interest + c.costs);
+  }
+  std::string text = cost_text(c);
+  bool negative = text[0] == '-';
+  std::string digits = negative ? text.substr(1) : text;
+  // From 1e15 on, sixteen digits before the point, it is scientific.
+  if (digits.size() - 3 > 15) {
+    return money_text(std::strtod(text.c_str(), nullptr));
+  }
+  return (negative ? "-$" : "$") + grouped_digits(digits);
+}
+
 // A label's white, nearly opaque backing.
 void draw_backing(std::string& out, const box& b) {
   svg_rect(out, b.left, b.top, b.right - b.left, b.bottom - b.top,
@@ -279,6 +296,7 @@ void draw_backing(std::string& out, const box& b) {
 // and its label beside it, clear of the curves.
 void draw_break_even(std::string& out, const chart_plan& p) {
   const month_figures& f = p.months[static_cast<size_t>(p.break_even - 1)];
+  month_standing shown = standing_of(p.terms, f);
   double x = p.scale.x(p.break_even);
   svg_group_begin(out, "id=\"break-even-mark\" fill=\"none\" " +
                            svg_attr("stroke", L::mark_colour));
@@ -286,7 +304,6 @@ void draw_break_even(std::string& out, const chart_plan& p) {
   svg_line(out, x, L::rate_top, x, L::rate_bottom,
            "stroke-width=\"1.5\" stroke-dasharray=\"3 3\"");
   double arm_figure = p.costs ? f.cost_arm : f.total_I_arm;
-  double fixed_figure = p.costs ? f.cost_fix : f.total_I_fix;
   if (drawable(arm_figure)) {
     svg_circle(out, x, p.scale.y(arm_figure), "r=\"5\" stroke-width=\"2\"");
   }
@@ -299,8 +316,8 @@ void draw_break_even(std::string& out, const chart_plan& p) {
   head += ", month ";
   svg_whole(head, f.month_of_year);
   head += ')';
-  std::string figures =
-      "ARM " + money_text(arm_figure) + " vs fixed " + money_text(fixed_figure);
+  std::string figures = "ARM " + cost_money_text(shown.arm) + " vs fixed " +
+                        cost_money_text(shown.fixed);
   double width =
       std::fmax(text_width(head, 13, true), text_width(figures, 12)) + 8;
   box b = label_box(p.drawn, width, 38, x);
@@ -344,17 +361,18 @@ void draw_legend(std::string& out, const chart_plan& p) {
   };
   bool any = !p.months.empty();
   const char* total = p.costs ? " (total cost " : " (total ";
-  double arm_end = curve_start(p.terms, true);
-  double fixed_end = curve_start(p.terms, false);
+  std::string arm_end = money_text(curve_start(p.terms, true));
+  std::string fixed_end = money_text(curve_start(p.terms, false));
   if (any) {
-    arm_end = curve_figure(p.costs, true)(p.months.back());
-    fixed_end = curve_figure(p.costs, false)(p.months.back());
+    month_standing last = standing_of(p.terms, p.months.back());
+    arm_end = cost_money_text(last.arm);
+    fixed_end = cost_money_text(last.fixed);
   }
   entry("stroke-width=\"2.5\" " + svg_attr("stroke", L::arm_colour),
-        "ARM" + (total + money_text(arm_end)) + ")");
+        "ARM" + (total + arm_end) + ")");
   entry("stroke-width=\"2.5\" stroke-dasharray=\"8 4\" " +
             svg_attr("stroke", L::fixed_colour),
-        "Fixed rate" + (total + money_text(fixed_end)) + ")");
+        "Fixed rate" + (total + fixed_end) + ")");
   if (p.break_even > 0) {
     std::string text = "Break-even, month ";
     svg_whole(text, p.break_even);
@@ -381,13 +399,13 @@ void draw_left_out(std::string& out, const chart_plan& p) {
 
 }  // namespace
 
-int break_even_month(const std::vector<month_figures>& months) {
+int break_even_month(const loan_terms& terms,
+                     const std::vector<month_figures>& months) {
+  break_even_course course;
   for (const month_figures& f : months) {
-    // Rounding to the cent keeps the order, so only figures within two
-    // cents of each other need their shown forms compared.
-    if (f.cost_arm > f.cost_fix && (f.cost_arm - f.cost_fix > 0.02 ||
-                                    shown_above(f.cost_arm, f.cost_fix))) {
-      return f.j;
+    note_standing(course, standing_of(terms, f));
+    if (course.has_break_even) {
+      return course.break_even.f.j;
     }
   }
   return 0;
@@ -395,7 +413,7 @@ int break_even_month(const std::vector<month_figures>& months) {
 
 std::string chart_svg(const loan_terms& terms,
                       const std::vector<month_figures>& months) {
-  int break_even = break_even_month(months);
+  int break_even = break_even_month(terms, months);
   chart_plan p{terms,
                months,
                costs_drawn(terms),

@@ -11,10 +11,12 @@
 #include "comparison/monthly_run.h"
 #include "reports/chart_layout.h"  // where it draws: chart_layout
 
-// The first month of `months` in which the ARM's cost to date, as shown to
-// the cent, is above the fixed loan's as shown (its `j`), or 0 when there
-// is none. Without up-front costs the cost to date is the interest to date.
-int break_even_month(const std::vector<month_figures>& months);
+// The first month of `months`, a pass over `terms`, in which the ARM's cost
+// to date, as shown to the cent (note_standing()), is above the fixed
+// loan's as shown (its `j`), or 0 when there is none. Without up-front
+// costs the cost to date is the interest to date.
+int break_even_month(const loan_terms& terms,
+                     const std::vector<month_figures>& months);
 
 // The chart of one pass over `terms`, as a complete standalone SVG document
 // in UTF-8. `months` holds months 1, 2, ... n of the pass in order, as

@@ -3,6 +3,7 @@
 // conversion of its own that gives them at a fraction of that.
 #include "reports/figure_text.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -51,21 +52,20 @@ void add_padded(report_text& out, const char* text, size_t len, int width,
   }
 }
 
-// Writes `x` with two decimals at `text`, exactly as printf's "%.2f"
-// rounds it (to the nearest cent of x's exact binary value, a tie to the
-// even cent), and returns the end; or returns null for a figure that is
-// not finite or is 2^53 or more in size, which std::to_chars writes. The
-// money of every row goes through here: it is worked out in whole numbers,
-// x = m / 2^shift with m below 2^53 and shift at least 0, so that 100 * m
-// fits in 64 bits, at a fraction of the general conversion's cost.
-char* cents_text(char* text, double x) {
-  if (!std::isfinite(x) || std::fabs(x) >= 0x1p53) {
-    return nullptr;
+// The cents of `x`, |x| below 2^53, as printf's "%.2f" rounds it: to the
+// nearest cent of x's exact binary value, a tie to the even cent; without
+// the sign. It is worked out in whole numbers, |x| = m / 2^shift with m
+// below 2^53 and shift at least 0, so that 100 * m fits in 64 bits; m and
+// shift are read from the double's bits.
+uint64_t rounded_cents(double x) {
+  uint64_t bits = std::bit_cast<uint64_t>(x);
+  int biased = static_cast<int>(bits >> 52 & 0x7ff);
+  uint64_t m = bits & ((uint64_t{1} << 52) - 1);
+  int shift = 1074;  // a subnormal: m / 2^1074
+  if (biased != 0) {
+    m |= uint64_t{1} << 52;
+    shift = 1075 - biased;
   }
-  int e = 0;
-  double f = std::frexp(std::fabs(x), &e);
-  uint64_t m = static_cast<uint64_t>(std::ldexp(f, 53));
-  int shift = 53 - e;  // |x| = m / 2^shift, and shift >= 0 here
   uint64_t scaled = m * 100;
   // From a shift of 64 on, |x| * 100 is below 2^60 / 2^64: under half a
   // cent, which rounds to 0.
@@ -78,8 +78,14 @@ char* cents_text(char* text, double x) {
     uint64_t half = uint64_t{1} << (shift - 1);
     cents += rest > half || (rest == half && (cents & 1) != 0);
   }
+  return cents;
+}
+
+// Writes `negative` and `cents` as money at `text` ("-12.34") and returns
+// the end.
+char* written_cents(char* text, bool negative, uint64_t cents) {
   char* at = text;
-  if (std::signbit(x)) {
+  if (negative) {
     *at++ = '-';
   }
   at = std::to_chars(at, at + 24, cents / 100).ptr;
@@ -87,6 +93,18 @@ char* cents_text(char* text, double x) {
   *at++ = static_cast<char>('0' + cents % 100 / 10);
   *at++ = static_cast<char>('0' + cents % 10);
   return at;
+}
+
+// Writes `x` with two decimals at `text`, exactly as printf's "%.2f"
+// writes it, and returns the end; or returns null for a figure that is
+// not finite or is 2^53 or more in size, which std::to_chars writes. The
+// money of every row goes through here, at a fraction of the general
+// conversion's cost.
+char* cents_text(char* text, double x) {
+  if (!std::isfinite(x) || std::fabs(x) >= 0x1p53) {
+    return nullptr;
+  }
+  return written_cents(text, std::signbit(x), rounded_cents(x));
 }
 
 }  // namespace
@@ -199,6 +217,30 @@ std::string term_text(int months) {
     out += ')';
   }
   return out;
+}
+
+bool shown_cents(double x, int64_t& cents) {
+  // Doubles from 2^53 on are whole numbers, with no cents to round; the
+  // largest taken, times 100, stays below 2^63.
+  if (!std::isfinite(x) || std::fabs(x) >= 9.2e16) {
+    return false;
+  }
+  uint64_t size = std::fabs(x) < 0x1p53
+                      ? rounded_cents(x)
+                      : static_cast<uint64_t>(std::fabs(x)) * 100;
+  cents = std::signbit(x) ? -static_cast<int64_t>(size)
+                          : static_cast<int64_t>(size);
+  return true;
+}
+
+void add_cents(report_text& out, int64_t cents) {
+  char text[32];
+  uint64_t size = cents < 0 ? uint64_t{0} - static_cast<uint64_t>(cents)
+                            : static_cast<uint64_t>(cents);
+  *written_cents(text, cents < 0, size) = '\0';
+  // Through add_text, which the rows call anyway: another caller of the
+  // padding would cost every row its inlining.
+  add_text(out, text);
 }
 
 void add_whole(report_text& out, int n, int width) {

@@ -4,6 +4,7 @@
 #define LOANCOMPARE_REPORTS_FIGURE_TEXT_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -13,10 +14,11 @@ enum class align { left, right };
 // Text being put together, one line of a report: it grows to hold
 // whatever is appended, so that no line is ever cut, however wide its
 // figures (a double in full is over 300 digits). An ordinary line stays in
-// `line`, so that the month's rows cost no allocation; a longer one moves
+// `line`, so that the month's rows cost no allocation (the longest, a JSON
+// month with both costs to date, has some 280 bytes); a longer one moves
 // to `spill` and goes on growing there.
 struct report_text {
-  char line[256];   // the first `size` bytes, then a NUL, once written
+  char line[320];   // the first `size` bytes, then a NUL, once written
   size_t size = 0;  // bytes in `line`, while `spill` is empty
   std::string spill;
   const char* c_str() const {
@@ -36,6 +38,14 @@ void add_text(report_text& out, const char* text);
 // printf writes them, padded alike; nothing is ever cut.
 void add_fixed(report_text& out, double x, int decimals, int width = 0,
                align side = align::right);
+
+// The cents `x` shows with two decimals, as add_fixed() writes it ("-0.00"
+// is 0 cents): true and `cents` set when `x` is finite and its cents fit
+// in 64 bits (below 9.2e16 in size), else false.
+bool shown_cents(double x, int64_t& cents);
+
+// Appends `cents` as money with two decimals ("1234.50", "-0.01").
+void add_cents(report_text& out, int64_t cents);
 
 // Appends the whole number `n`, right-aligned in at least `width`
 // characters ("%3d").

@@ -3,11 +3,11 @@
 // paper.
 #include "reports/html_report.h"
 
-#include <charconv>
 #include <cstring>
 
 #include "reports/chart.h"
 #include "reports/figure_text.h"
+#include "reports/html_style.h"
 #include "reports/shown_figures.h"
 #include "reports/summary_sentences.h"
 #include "reports/svg.h"
@@ -48,14 +48,6 @@ struct page {
   }
 };
 
-// A line of the terms for the top of every printed page.
-std::string terms_line(const loan_terms& terms) {
-  return money_text(terms.loan, false) + " over " + term_text(terms.length) +
-         ": fixed " + short_percent_text(terms.fix_i) + "% or ARM from " +
-         short_percent_text(terms.arm_i_r) + "% to at most " +
-         short_percent_text(terms.maximum) + "%";
-}
-
 void add_terms(page& p, const loan_terms& terms) {
   p.raw("<section id=\"terms\">\n<h2>The terms</h2>\n<dl>\n");
   auto entry = [&](const char* name, const std::string& value) {
@@ -76,13 +68,6 @@ void add_terms(page& p, const loan_terms& terms) {
               figure(terms.arm_costs));
   }
   p.raw("</dl>\n</section>\n");
-}
-
-// Whether the summary names a break-even month: the ARM is the cheaper
-// loan at first and then passes the fixed loan.
-bool break_even_named(const summary_notes& notes) {
-  return notes.has_break_even &&
-         !(notes.break_even.j == 1 && notes.dearer_every_month);
 }
 
 // The summary's running text as one line: its line breaks are blanks.
@@ -121,7 +106,7 @@ void add_answer(page& p, const loan_terms& terms, const summary_notes& notes) {
       "<thead><tr><td></td><th scope=\"col\">Fixed loan</th>"
       "<th scope=\"col\">ARM</th></tr></thead>\n<tbody>\n");
   const month_figures& last = notes.last;
-  term_totals totals = totals_of(terms, notes);
+  term_totals totals = whole_term_totals(terms, notes);
   add_loans_row(p, "Total interest", shown_money(last.total_I_fix),
                 shown_money(last.total_I_arm));
   if (with_costs(terms)) {
@@ -187,19 +172,22 @@ void add_horizon(page& p, const loan_terms& terms, const summary_notes& notes) {
       "<th scope=\"col\">ARM: owed</th>"
       "<th scope=\"col\" class=\"words\">Cheaper</th></tr></thead>\n"
       "<tbody>\n");
-  for (const month_figures& f : notes.horizon_rows) {
+  for (const month_standing& s : notes.horizon_rows) {
+    const month_figures& f = s.f;
     p.raw("<tr><th scope=\"row\">");
     p.text(whole(f.j));
     p.raw("</th><td class=\"words\">");
     p.text(years_short(f.j));
     p.raw("</td>");
-    for (double v : {f.cost_fix, f.balance_fix, f.cost_arm, f.balance_arm}) {
+    for (const std::string& v :
+         {cost_text(s.fixed), shown_money(f.balance_fix), cost_text(s.arm),
+          shown_money(f.balance_arm)}) {
       p.raw("<td>");
-      p.text(shown_money(v));
+      p.text(v);
       p.raw("</td>");
     }
     p.raw("<td class=\"words\">");
-    p.text(cheaper_by(f));
+    p.text(cheaper_by(s));
     p.raw("</td></tr>\n");
   }
   p.raw("</tbody>\n</table>\n</section>\n");
@@ -265,20 +253,45 @@ void add_markup(std::string& out, const char (&markup)[n]) {
   out.append(markup, n - 1);
 }
 
-void add_months(page& p, const summary_notes& notes,
+// Appends a <td> with the cost to date `c`.
+void add_cost_cell(std::string& out, const shown_cost& c) {
+  report_text t;
+  add_text(t, "<td>");
+  add_cost(t, c);
+  add_text(t, "</td>");
+  out += t.view();
+}
+
+// The month-by-month table; with up-front costs, each loan's cost to date
+// too, the figures its break-even row is marked by.
+void add_months(page& p, const loan_terms& terms, const summary_notes& notes,
                 const std::vector<month_figures>& months) {
+  bool costs = with_costs(terms);
+  p.raw(costs ? "<section id=\"months\">\n<h2>Month by month</h2>\n<table>\n"
+                "<caption>Every month: the ARM's rate and payment, the fixed "
+                "payment, the interest paid to date, the balance owed and "
+                "the cost to date (interest and the costs paid at the start) "
+                "under each "
+                "loan"
+              : "<section id=\"months\">\n<h2>Month by month</h2>\n<table>\n"
+                "<caption>Every month: the ARM's rate and payment, the fixed "
+                "payment, the interest paid to date and the balance owed "
+                "under each loan");
   p.raw(
-      "<section id=\"months\">\n<h2>Month by month</h2>\n<table>\n"
-      "<caption>Every month: the ARM's rate and payment, the fixed payment, "
-      "the interest paid to date and the balance owed under each loan"
       "</caption>\n<thead><tr><th scope=\"col\">Month</th>"
       "<th scope=\"col\">ARM rate %</th><th scope=\"col\">ARM payment</th>"
       "<th scope=\"col\">Fixed payment</th>"
       "<th scope=\"col\">ARM interest to date</th>"
       "<th scope=\"col\">Fixed interest to date</th>"
       "<th scope=\"col\">ARM balance owed</th>"
-      "<th scope=\"col\">Fixed balance owed</th></tr></thead>\n");
-  int marked = break_even_named(notes) ? notes.break_even.j : 0;
+      "<th scope=\"col\">Fixed balance owed</th>");
+  if (costs) {
+    p.raw(
+        "<th scope=\"col\">ARM cost to date</th>"
+        "<th scope=\"col\">Fixed cost to date</th>");
+  }
+  p.raw("</tr></thead>\n");
+  int marked = named_break_even(notes.course);
   size_t n = months.size();
   cell_text cells[7];
   std::string& out = p.out;
@@ -291,9 +304,15 @@ void add_months(page& p, const summary_notes& notes,
       add_whole(year, f.year);
       add_markup(out, "<tbody id=\"year-");
       out += year.view();
-      add_markup(out,
-                 "\"><tr class=\"year\"><th colspan=\"8\" "
-                 "scope=\"rowgroup\">Year ");
+      if (costs) {
+        add_markup(out,
+                   "\"><tr class=\"year\"><th colspan=\"10\" "
+                   "scope=\"rowgroup\">Year ");
+      } else {
+        add_markup(out,
+                   "\"><tr class=\"year\"><th colspan=\"8\" "
+                   "scope=\"rowgroup\">Year ");
+      }
       out += year.view();
       add_markup(out, "</th></tr>\n");
     }
@@ -313,6 +332,10 @@ void add_months(page& p, const summary_notes& notes,
     add_cell(out, cells[4], f.total_I_fix, 2);
     add_cell(out, cells[5], f.balance_arm, 2);
     add_cell(out, cells[6], f.balance_fix, 2);
+    if (costs) {
+      add_cost_cell(out, shown_cost_of(f.total_I_arm, terms.arm_costs));
+      add_cost_cell(out, shown_cost_of(f.total_I_fix, terms.fix_costs));
+    }
     add_markup(out, "</tr>\n");
     if (k + 1 == n || months[k + 1].year_begins) {
       add_markup(out, "</tbody>\n");
@@ -321,95 +344,12 @@ void add_months(page& p, const summary_notes& notes,
   p.raw("</table>\n</section>\n");
 }
 
-// The style sheet: for the screen, and for paper of any size (A4 and US
-// Letter among them), the terms and the page number in each page's
-// margins. On a narrow screen figures stay whole and a wide table scrolls
-// in its section, its caption in view; on paper a cell breaks anywhere.
-void add_style(page& p, const loan_terms& terms) {
-  p.raw(
-      "<style>\n"
-      ":root { color: #222222; background: #ffffff; font-family: \"DejaVu "
-      "Sans\", Verdana, Arial, sans-serif; font-size: 15px; }\n"
-      "body { max-width: 990px; margin: 0 auto; padding: 0 12px 24px; }\n"
-      "h1 { font-size: 1.5em; margin: 0.8em 0 0.3em; }\n"
-      "h2 { font-size: 1.2em; margin: 1.2em 0 0.4em; }\n"
-      "dl { display: grid; grid-template-columns: fit-content(40%) auto; "
-      "gap: 0.2em 1em; margin: 0; }\n"
-      "dt { font-weight: bold; } dd { margin: 0; }\n"
-      "#answer p { margin: 0.4em 0; }\n"
-      "table { border-collapse: collapse; margin: 0.4em 0; "
-      "font-variant-numeric: tabular-nums; }\n"
-      "caption { text-align: left; font-style: italic; padding: 0.3em 0; "
-      "max-width: calc(100vw - 24px); position: sticky; left: 0; }\n"
-      "th, td { padding: 0.15em 0.5em; border-bottom: 1px solid #dddddd; "
-      "text-align: right; }\n"
-      "td, tbody th { white-space: nowrap; } section { overflow-x: auto; }\n"
-      "td.words:last-child { white-space: normal; }\n"
-      "thead th { border-bottom: 2px solid #888888; vertical-align: bottom; "
-      "}\n"
-      "th.words, td.words { text-align: left; }\n"
-      "tr.year th { text-align: left; background: #eeeeee; }\n"
-      "#months table { width: 100%; }\n"
-      "#break-even { background: #ffe066; font-weight: bold; "
-      "-webkit-print-color-adjust: exact; print-color-adjust: exact; }\n"
-      "#break-even th { white-space: nowrap; }\n"
-      ".mark { font-weight: normal; font-style: italic; }\n"
-      "figure { margin: 0; }\n"
-      "figure svg { display: block; width: 960px; max-width: 100%; "
-      "height: auto; }\n"
-      "figcaption { font-style: italic; padding: 0.3em 0; }\n"
-      "@page { margin: 16mm 12mm;\n"
-      "  @top-center { content: ");
-  p.raw(css_string(terms_line(terms)));
-  p.raw(
-      "; font-size: 8pt; }\n"
-      "  @bottom-right { content: \"Page \" counter(page) \" of \" "
-      "counter(pages); font-size: 8pt; } }\n"
-      "@media print {\n"
-      "  :root { font-size: 9pt; }\n"
-      "  body { max-width: none; padding: 0; }\n"
-      "  thead { display: table-header-group; }\n"
-      "  tbody, tr, figure, svg { break-inside: avoid; }\n"
-      "  th, td { padding: 0.1em 0.3em; overflow-wrap: anywhere; }\n"
-      "  section { overflow: visible; }\n"
-      "  figure svg { width: 100%; }\n"
-      "  #chart, #months { break-before: page; }\n"
-      "  h2 { break-after: avoid; }\n"
-      "}\n"
-      "</style>\n");
-}
-
 }  // namespace
 
 void html_escaped(std::string& out, std::string_view text) {
   // HTML5 knows the five references XML has, &apos; among them, so the
   // page escapes exactly as its inline chart does.
   svg_escaped(out, text);
-}
-
-std::string css_string(std::string_view text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
-                 (c >= '0' && c <= '9') || c == ' ' || c == '.' || c == ',' ||
-                 c == ':' || c == '%' || c == '$' || c == '(' || c == ')' ||
-                 c == '-' || c == '+';
-    if (plain) {
-      out += static_cast<char>(c);
-      continue;
-    }
-    // A byte of a UTF-8 sequence stands for itself; only ASCII is escaped.
-    if (c >= 0x80) {
-      out += static_cast<char>(c);
-      continue;
-    }
-    char hex[8];
-    std::to_chars_result r = std::to_chars(hex, hex + sizeof hex, c, 16);
-    out += '\\';
-    out.append(hex, r.ptr);
-    out += ' ';
-  }
-  return out + "\"";
 }
 
 std::string html_report(const loan_terms& terms, const summary_notes& notes,
@@ -425,7 +365,7 @@ std::string html_report(const loan_terms& terms, const summary_notes& notes,
       "initial-scale=1\">\n");
   p.element("title", title);
   p.raw("\n");
-  add_style(p, terms);
+  p.raw(html_style_sheet(terms));
   p.raw("</head>\n<body>\n<header>\n");
   p.element("h1", title);
   p.raw("\n<p>");
@@ -440,7 +380,7 @@ std::string html_report(const loan_terms& terms, const summary_notes& notes,
     add_horizon(p, terms, notes);
   }
   add_chart(p, terms, months);
-  add_months(p, notes, months);
+  add_months(p, terms, notes, months);
   p.raw("</body>\n</html>\n");
   return std::move(p.out);
 }

@@ -9,17 +9,13 @@
 
 #include "comparison/loan_terms.h"
 #include "comparison/monthly_run.h"
+#include "reports/html_style.h"  // css_string
 #include "reports/summary.h"
 
 // Appends `text` with the characters HTML reserves (&, <, >, " and ')
 // written as references, so that it stands as text in content and in
 // quoted attributes alike.
 void html_escaped(std::string& out, std::string_view text);
-
-// `text` as a CSS string, quotes included: every character but letters,
-// digits, blanks and the plainest punctuation written as a hexadecimal
-// escape, so that nothing in it can end the string or the style sheet.
-std::string css_string(std::string_view text);
 
 // The report of one pass over `terms`: `notes` as note_month() gathered
 // them, the horizon's months among them, and `months`, months 1 to n of
@@ -30,12 +26,12 @@ std::string css_string(std::string_view text);
 // break-even, the ARM's highest payment) and the whole term's totals; the
 // payment schedule, the ARM's payment from month 1 and from every rise the
 // summary lists; the summary's horizon table; the chart; and the
-// month-by-month table, a year to a row group under one header, the
-// break-even row marked (id "break-even") unless the summary says there is
-// none. Every figure is the one the summary, the CSV and the JSON write,
-// the same in every locale. Printed, the header repeats on every page, a
-// year stays on one page, the chart is not split, and each page carries
-// the terms and its number.
+// month-by-month table, a year to a row group under one header, with
+// up-front costs each loan's cost to date too, the break-even row marked
+// (id "break-even") unless the summary says there is none. Every figure is the
+// one the summary, the CSV and the JSON write, the same in every locale.
+// Printed, the header repeats on every page, a year stays on one page, the
+// chart is not split, and each page carries the terms and its number.
 std::string html_report(const loan_terms& terms, const summary_notes& notes,
                         const std::vector<month_figures>& months);
 

@@ -50,20 +50,21 @@ std::string line(const std::string& label, const std::string& rest) {
 // borrower who sells or refinances then, and what is still owed. The
 // columns widen to the widest figure, so that none runs into another.
 std::string horizon_table(const loan_terms& terms, const summary_notes& notes) {
-  const std::vector<month_figures>& rows = notes.horizon_rows;
+  const std::vector<month_standing>& rows = notes.horizon_rows;
   if (rows.empty()) {
     return "";
   }
   size_t month_w = 5;
   size_t years_w = 8;
   size_t money_w[4] = {10, 10, 10, 10};
-  for (const month_figures& f : rows) {
-    month_w = std::max(month_w, whole(f.j).size());
-    years_w = std::max(years_w, years_short(f.j).size());
-    const double figures[4] = {f.cost_fix, f.balance_fix, f.cost_arm,
-                               f.balance_arm};
+  for (const month_standing& s : rows) {
+    month_w = std::max(month_w, whole(s.f.j).size());
+    years_w = std::max(years_w, years_short(s.f.j).size());
+    const std::string figures[4] = {
+        cost_text(s.fixed), shown_money(s.f.balance_fix), cost_text(s.arm),
+        shown_money(s.f.balance_arm)};
     for (int k = 0; k < 4; ++k) {
-      money_w[k] = std::max(money_w[k], shown_money(figures[k]).size() + 1);
+      money_w[k] = std::max(money_w[k], figures[k].size() + 1);
     }
   }
   std::string text =
@@ -86,15 +87,16 @@ std::string horizon_table(const loan_terms& terms, const summary_notes& notes) {
           right(arm_head, arm_w) + "\n";
   text += head_left + right("Cost", money_w[0]) + right("Owed", money_w[1]) +
           right("Cost", money_w[2]) + right("Owed", money_w[3]) + "  Cheaper\n";
-  for (const month_figures& f : rows) {
+  for (const month_standing& s : rows) {
+    const month_figures& f = s.f;
     std::string years = years_short(f.j);
     text += "  " + right(whole(f.j), month_w) + "  " + years +
             std::string(years_w - years.size(), ' ') +
-            right(shown_money(f.cost_fix), money_w[0]) +
+            right(cost_text(s.fixed), money_w[0]) +
             right(shown_money(f.balance_fix), money_w[1]) +
-            right(shown_money(f.cost_arm), money_w[2]) +
+            right(cost_text(s.arm), money_w[2]) +
             right(shown_money(f.balance_arm), money_w[3]) + "  " +
-            cheaper_by(f) + "\n";
+            cheaper_by(s) + "\n";
   }
   return text;
 }
@@ -121,7 +123,8 @@ std::vector<int> horizon_months(int length, const std::vector<int>& extra) {
   return months;
 }
 
-void note_month(summary_notes& notes, const month_figures& f) {
+month_standing note_month(summary_notes& notes, const loan_terms& terms,
+                          const month_figures& f) {
   if (notes.first.j == 0) {
     notes.first = f;
     notes.highest = f;
@@ -142,31 +145,13 @@ void note_month(summary_notes& notes, const month_figures& f) {
       shown_above(f.month_arm, notes.highest.month_arm)) {
     notes.highest = f;
   }
-  // Rounding to the cent keeps the order, so only figures within two
-  // cents of each other need their shown forms compared.
-  double gap = f.cost_arm - f.cost_fix;
-  bool dearer = f.cost_arm <= f.cost_fix ? false
-                : gap > 0.02             ? true
-                                         : shown_above(f.cost_arm, f.cost_fix);
-  if (!notes.has_break_even) {
-    if (dearer) {
-      notes.has_break_even = true;
-      notes.break_even = f;
-    }
-  } else if (!notes.has_cheaper_again) {
-    if (!dearer) {
-      notes.has_cheaper_again = true;
-      notes.cheaper_again = f;
-    }
-  } else if (!notes.has_dearer_again && dearer) {
-    notes.has_dearer_again = true;
-    notes.dearer_again = f;
-  }
-  notes.dearer_every_month = notes.dearer_every_month && dearer;
+  month_standing standing = standing_of(terms, f);
+  note_standing(notes.course, standing);
   size_t kept = notes.horizon_rows.size();
   if (kept < notes.horizon.size() && notes.horizon[kept] == f.j) {
-    notes.horizon_rows.push_back(f);
+    notes.horizon_rows.push_back(standing);
   }
+  return standing;
 }
 
 std::string summary_text(const loan_terms& terms, const summary_notes& notes) {
@@ -236,7 +221,7 @@ std::string summary_text(const loan_terms& terms, const summary_notes& notes) {
 
   // Every total is the sum of the figures shown beside it.
   const month_figures& last = notes.last;
-  term_totals totals = totals_of(terms, notes);
+  term_totals totals = whole_term_totals(terms, notes);
   std::string heading = "Over the whole term";
   heading.append(static_cast<size_t>(label_width) - heading.size(), ' ');
   text += "\n" + heading + std::string(width - 5, ' ') + "Fixed" +

@@ -9,6 +9,7 @@
 
 #include "comparison/loan_terms.h"
 #include "comparison/monthly_run.h"
+#include "reports/comparison_results.h"
 
 // What the summary keeps of a pass, gathered month by month. Every
 // comparison is one of the figures as shown, to the cent (a rate to four
@@ -20,17 +21,10 @@ struct summary_notes {
                                      // to a rate or payment that shows new
   month_figures highest;             // the first month the highest ARM
                                      // payment shows in
-  bool has_break_even = false;       // the ARM's cost to date has shown
-  month_figures break_even;          // above the fixed loan's, first in
-                                     // this month
-  bool dearer_every_month = true;    // the ARM's cost to date has shown
-                                     // above the fixed loan's every month
-  bool has_cheaper_again = false;    // after the break-even, the first
-  month_figures cheaper_again;       // month the ARM's no longer shows above
-  bool has_dearer_again = false;     // and after that, the first month it
-  month_figures dearer_again;        // shows above once more
+  break_even_course course;          // the ARM's cost to date against
+                                     // the fixed loan's, as shown
   std::vector<int> horizon;          // months whose figures are kept, rising
-  std::vector<month_figures> horizon_rows;  // their figures, as noted
+  std::vector<month_standing> horizon_rows;  // their figures, as noted
 };
 
 // The months after which the summary compares the loans as if sold or
@@ -39,8 +33,11 @@ struct summary_notes {
 // `extra` within the term; rising, each once.
 std::vector<int> horizon_months(int length, const std::vector<int>& extra);
 
-// Notes month `f`, the month after the latest one noted.
-void note_month(summary_notes& notes, const month_figures& f);
+// Notes month `f` of a pass over `terms`, the month after the latest one
+// noted; returns its standing (standing_of()), for an output that writes
+// the month's costs to date too.
+month_standing note_month(summary_notes& notes, const loan_terms& terms,
+                          const month_figures& f);
 
 // The summary of a whole pass over `terms`, from its notes; every figure
 // in it is written as the screen writes it, to the cent.

@@ -1,10 +1,7 @@
 // The summary's sentences, each built from the figures as shown.
 #include "reports/summary_sentences.h"
 
-#include <cmath>
-
 #include "comparison/arm_schedule.h"
-#include "comparison/extended.h"
 #include "reports/figure_text.h"
 #include "reports/shown_figures.h"
 
@@ -37,10 +34,6 @@ std::string points(double step) {
 bool custom_schedule(const loan_terms& terms) {
   return terms.initial_months != 12 || terms.interval != 12 ||
          (terms.first_jump.has_value() && !(*terms.first_jump == terms.jump));
-}
-
-bool with_costs(const loan_terms& terms) {
-  return terms.fix_costs != 0 || terms.arm_costs != 0;
 }
 
 std::string arm_schedule_words(const loan_terms& terms) {
@@ -89,65 +82,58 @@ std::string years_short(int n) {
   return out;
 }
 
-std::string cheaper_by(const month_figures& f) {
-  if (!std::isfinite(f.cost_fix) || !std::isfinite(f.cost_arm)) {
-    return "cannot tell";
+std::string cheaper_by(const month_standing& s) {
+  switch (cheaper_of(s)) {
+    case cheaper_loan::fixed:
+      return "fixed, " + cheaper_amount(s);
+    case cheaper_loan::arm:
+      return "ARM, " + cheaper_amount(s);
+    case cheaper_loan::neither:
+      return "neither";
+    case cheaper_loan::cannot_tell:
+      break;
   }
-  std::string d = shown_difference(f.cost_fix, f.cost_arm);
-  if (compare_shown(f.cost_fix, f.cost_arm) == 0) {
-    return "neither";
-  }
-  return shown_negative(d) ? "fixed, " + shown_size(d) : "ARM, " + d;
+  return "cannot tell";
 }
 
-term_totals totals_of(const loan_terms& terms, const summary_notes& notes) {
-  const month_figures& last = notes.last;
-  term_totals t;
-  t.all_fix = shown_money(last.total_I_fix);
-  t.all_arm = shown_money(last.total_I_arm);
-  t.paid_fix = shown_sum(terms.loan, last.total_I_fix);
-  t.paid_arm = shown_sum(terms.loan, last.total_I_arm);
-  if (with_costs(terms)) {
-    t.all_fix = shown_sum(last.total_I_fix, terms.fix_costs);
-    t.all_arm = shown_sum(last.total_I_arm, terms.arm_costs);
-    t.paid_fix = shown_sum_of(t.paid_fix, shown_money(terms.fix_costs));
-    t.paid_arm = shown_sum_of(t.paid_arm, shown_money(terms.arm_costs));
-  }
-  return t;
+term_totals whole_term_totals(const loan_terms& terms,
+                              const summary_notes& notes) {
+  return totals_of(terms, standing_of(terms, notes.last));
 }
 
 std::string break_even_text(const loan_terms& terms,
                             const summary_notes& notes) {
   const char* what = with_costs(terms) ? "cost to date" : "interest to date";
   const char* whats = with_costs(terms) ? "cost" : "interest";
-  if (!notes.has_break_even) {
+  const break_even_course& course = notes.course;
+  if (!course.has_break_even) {
     return std::string("Break-even: none. The ARM's ") + what +
            " stays at or below the\nfixed loan's for the whole term.\n";
   }
-  const month_figures& b = notes.break_even;
-  if (b.j == 1 && notes.dearer_every_month) {
+  const month_standing& b = course.break_even;
+  if (b.f.j == 1 && course.dearer_every_month) {
     return wrapped(std::string("Break-even: none. The ARM costs more from "
                                "month 1, when its ") +
-                       whats + " to date, " + figure(b.cost_arm) +
-                       ", exceeds the fixed loan's, " + figure(b.cost_fix) +
+                       whats + " to date, " + cost_text(b.arm) +
+                       ", exceeds the fixed loan's, " + cost_text(b.fixed) +
                        ", and it stays above the fixed loan's in every "
                        "month: the ARM is never the cheaper loan.",
                    "");
   }
-  if (b.j == 1 && notes.has_cheaper_again) {
+  if (b.f.j == 1 && course.has_cheaper_again) {
     // Dearer at first, through its up-front costs, then no longer.
-    const month_figures& c = notes.cheaper_again;
+    const month_standing& c = course.cheaper_again;
     std::string text =
         "Break-even: the ARM costs more from month 1, when its " +
-        std::string(what) + ", " + figure(b.cost_arm) +
-        ", exceeds the fixed loan's, " + figure(b.cost_fix) + ". From " +
-        month_in_term(c) + " it costs no more: " + figure(c.cost_arm) +
-        " against " + figure(c.cost_fix) + ".";
-    if (notes.has_dearer_again) {
-      const month_figures& d = notes.dearer_again;
-      text += " From " + month_in_term(d) +
-              " it costs more again: " + figure(d.cost_arm) + " against " +
-              figure(d.cost_fix) + ".";
+        std::string(what) + ", " + cost_text(b.arm) +
+        ", exceeds the fixed loan's, " + cost_text(b.fixed) + ". From " +
+        month_in_term(c.f) + " it costs no more: " + cost_text(c.arm) +
+        " against " + cost_text(c.fixed) + ".";
+    if (course.has_dearer_again) {
+      const month_standing& d = course.dearer_again;
+      text += " From " + month_in_term(d.f) +
+              " it costs more again: " + cost_text(d.arm) + " against " +
+              cost_text(d.fixed) + ".";
     } else {
       text +=
           " It stays at or below the fixed loan's for the rest of the "
@@ -156,58 +142,49 @@ std::string break_even_text(const loan_terms& terms,
     return wrapped(text, "");
   }
   if (with_costs(terms)) {
-    return wrapped("Break-even: in " + month_in_term(b) +
+    return wrapped("Break-even: in " + month_in_term(b.f) +
                        " the ARM's cost to date (interest and up-front "
                        "costs), " +
-                       figure(b.cost_arm) +
-                       ", first exceeds the fixed loan's, " +
-                       figure(b.cost_fix) + ".",
+                       cost_text(b.arm) + ", first exceeds the fixed loan's, " +
+                       cost_text(b.fixed) + ".",
                    "");
   }
-  return "Break-even: in " + month_in_term(b) +
-         " the ARM's interest to date,\n" + figure(b.cost_arm) +
-         ", first exceeds the fixed loan's, " + figure(b.cost_fix) + ".\n";
+  return "Break-even: in " + month_in_term(b.f) +
+         " the ARM's interest to date,\n" + cost_text(b.arm) +
+         ", first exceeds the fixed loan's, " + cost_text(b.fixed) + ".\n";
 }
 
 std::string whole_term_text(const loan_terms& terms,
                             const summary_notes& notes) {
   bool costs = with_costs(terms);
-  const month_figures& last = notes.last;
-  double arm = costs ? last.cost_arm : last.total_I_arm;
-  double fix = costs ? last.cost_fix : last.total_I_fix;
-  term_totals totals = totals_of(terms, notes);
-  const std::string& arm_shown = totals.all_arm;
-  const std::string& fix_shown = totals.all_fix;
+  month_standing last = standing_of(terms, notes.last);
+  term_totals totals = totals_of(terms, last);
   std::string more = costs ? " more, with the up-front costs, than the fixed "
                              "loan."
                            : " more in interest than the\nfixed loan.\n";
   std::string less = costs ? " less, with the up-front costs, than the fixed "
                              "loan."
                            : " less in interest than the\nfixed loan.\n";
+  std::string d = cost_difference(last.arm, last.fixed);
+  // Of figures that are not finite only the sign of their difference
+  // tells, and infinities of one sign have none.
+  int order = last.order;
+  if (!cost_finite(last.arm) || !cost_finite(last.fixed)) {
+    double gap = (last.arm.interest + last.arm.costs) -
+                 (last.fixed.interest + last.fixed.costs);
+    order = gap > 0 ? 1 : gap < 0 ? -1 : gap == 0 ? 0 : 2;
+  }
   std::string text;
-  if (std::isfinite(arm) && std::isfinite(fix)) {
-    std::string d = shown_difference_of(arm_shown, fix_shown);
-    if (arm_shown == fix_shown) {
-      text = "Over the whole term both loans cost " + arm_shown +
-             (costs ? ", with the up-front costs." : " in interest.\n");
-    } else {
-      text = "Over the whole term the ARM costs " + shown_size(d) +
-             (shown_negative(d) ? less : more);
-    }
+  if (order == 0) {
+    text = "Over the whole term both loans cost " + totals.all_arm +
+           (costs ? ", with the up-front costs." : " in interest.\n");
+  } else if (order == 2) {
+    text = "Over the whole term the difference " +
+           std::string(costs ? "in cost" : "in interest") + " is " + d +
+           (costs ? "." : ".\n");
   } else {
-    double difference = to_double(extended(arm) - fix);
-    if (difference > 0) {
-      text = "Over the whole term the ARM costs " + figure(difference) + more;
-    } else if (difference < 0) {
-      text = "Over the whole term the ARM costs " + figure(-difference) + less;
-    } else if (difference == 0) {
-      text = "Over the whole term both loans cost " + figure(arm) +
-             (costs ? ", with the up-front costs." : " in interest.\n");
-    } else {
-      text = "Over the whole term the difference " +
-             std::string(costs ? "in cost" : "in interest") + " is " +
-             figure(difference) + (costs ? "." : ".\n");
-    }
+    text = "Over the whole term the ARM costs " + shown_size(d) +
+           (order < 0 ? less : more);
   }
   // The sentences without costs keep their own line breaks.
   return costs ? wrapped(text, "") : text;

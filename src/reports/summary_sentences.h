@@ -9,14 +9,12 @@
 
 #include "comparison/loan_terms.h"
 #include "comparison/monthly_run.h"
+#include "reports/comparison_results.h"
 #include "reports/summary.h"
 
 // True when the ARM's schedule is other than a rise at most once a year
 // from month 13 on, every one limited by the same step.
 bool custom_schedule(const loan_terms& terms);
-
-// True when either loan has up-front costs.
-bool with_costs(const loan_terms& terms);
 
 // The ARM's schedule in a person's words, without a closing full stop:
 // "5.5000 % for 60 months (5 years), then adjusted every 6 months: at most
@@ -34,22 +32,18 @@ std::string month_in_term(const month_figures& f);
 // "1 mo".
 std::string years_short(int n);
 
-// Which loan has cost less by month `f`, and by how much, from the shown
+// Which loan has cost less by month `s`, and by how much, from the shown
 // costs to date: "fixed, 12.34", "ARM, 0.01", "neither", or "cannot tell"
 // when either cost is not finite.
-std::string cheaper_by(const month_figures& f);
+std::string cheaper_by(const month_standing& s);
 
-// The whole term's totals as shown, each the exact sum of the figures
-// shown beside it: interest and up-front costs, and with the amount
-// borrowed.
-struct term_totals {
-  std::string all_fix, all_arm;    // interest, and the costs if any
-  std::string paid_fix, paid_arm;  // the amount borrowed and all_
-};
-term_totals totals_of(const loan_terms& terms, const summary_notes& notes);
+// The totals of the last month noted (totals_of()).
+term_totals whole_term_totals(const loan_terms& terms,
+                              const summary_notes& notes);
 
 // The break-even in words: when the ARM's cost to date (its interest to
-// date, without costs) first shows above the fixed loan's, and how it goes
+// date, without costs) first shows above the fixed loan's (the notes'
+// course), and how it goes
 // on from there. Lines of at most 72 characters, each ended by "\n".
 std::string break_even_text(const loan_terms& terms,
                             const summary_notes& notes);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "comparison/arm_schedule.h"
+#include "reports/comparison_results.h"
 #include "reports/figure_text.h"
 #include "reports/shown_figures.h"
 
@@ -41,6 +42,15 @@ std::string whole(int n) {
 // A shown sum ("123.45", "inf", "-nan") as a JSON number, or null.
 std::string shown_number(const std::string& shown) {
   return shown.find('n') == std::string::npos ? shown : "null";
+}
+
+// A cost to date as shown, or null when it is not finite.
+void add_json_cost(report_text& t, const shown_cost& c) {
+  if (cost_finite(c)) {
+    add_cost(t, c);
+  } else {
+    add_text(t, "null");
+  }
 }
 
 // `"name": value`, and the comma before it unless it is the first.
@@ -81,36 +91,42 @@ std::string payment_object(const month_figures& f) {
          member("payment", money(f.month_arm)) + "}";
 }
 
-// Which loan has cost less by month `f`, from the shown costs to date.
-std::string cheaper(const month_figures& f) {
-  if (!std::isfinite(f.cost_fix) || !std::isfinite(f.cost_arm)) {
-    return "null";
+// Which loan has cost less by month `s`, from the shown costs to date.
+std::string cheaper(const month_standing& s) {
+  switch (cheaper_of(s)) {
+    case cheaper_loan::fixed:
+      return "\"fixed\"";
+    case cheaper_loan::arm:
+      return "\"arm\"";
+    case cheaper_loan::neither:
+      return "\"neither\"";
+    case cheaper_loan::cannot_tell:
+      break;
   }
-  int c = compare_shown(f.cost_fix, f.cost_arm);
-  return c == 0 ? "\"neither\"" : c > 0 ? "\"arm\"" : "\"fixed\"";
+  return "null";
 }
 
-std::string horizon_object(const month_figures& f) {
-  std::string by = shown_difference(f.cost_fix, f.cost_arm);
-  return std::string("{") + member("month", whole(f.j), true) +
-         member("fixed_cost_to_date", money(f.cost_fix)) +
-         member("fixed_balance", money(f.balance_fix)) +
-         member("arm_cost_to_date", money(f.cost_arm)) +
-         member("arm_balance", money(f.balance_arm)) +
-         member("cheaper", cheaper(f)) +
-         member("by", shown_number(shown_size(by))) + "}";
+std::string horizon_object(const month_standing& s) {
+  std::string by = cheaper_amount(s);
+  return std::string("{") + member("month", whole(s.f.j), true) +
+         member("fixed_cost_to_date", shown_number(cost_text(s.fixed))) +
+         member("fixed_balance", money(s.f.balance_fix)) +
+         member("arm_cost_to_date", shown_number(cost_text(s.arm))) +
+         member("arm_balance", money(s.f.balance_arm)) +
+         member("cheaper", cheaper(s)) +
+         member("by", by.empty() ? "null" : by) + "}";
 }
 
 std::string summary_object(const loan_terms& terms,
                            const summary_notes& notes) {
   const month_figures& last = notes.last;
   const month_figures& h = notes.highest;
-  std::string fix_cost = shown_sum(last.total_I_fix, terms.fix_costs);
-  std::string arm_cost = shown_sum(last.total_I_arm, terms.arm_costs);
+  const break_even_course& course = notes.course;
+  term_totals totals = totals_of(terms, standing_of(terms, last));
   std::string rows;
-  for (const month_figures& f : notes.horizon_rows) {
+  for (const month_standing& s : notes.horizon_rows) {
     rows += rows.empty() ? "" : ",";
-    rows += horizon_object(f);
+    rows += horizon_object(s);
   }
   return std::string("{") +
          member("highest_payment", money(h.month_arm), true) +
@@ -121,23 +137,23 @@ std::string summary_object(const loan_terms& terms,
                 loans(money(last.total_I_fix), money(last.total_I_arm))) +
          member("costs",
                 loans(money(terms.fix_costs), money(terms.arm_costs))) +
-         member("total_cost",
-                loans(shown_number(fix_cost), shown_number(arm_cost))) +
-         member("total_paid", loans(shown_number(shown_sum_of(
-                                        shown_money(terms.loan), fix_cost)),
-                                    shown_number(shown_sum_of(
-                                        shown_money(terms.loan), arm_cost)))) +
+         member("total_cost", loans(shown_number(totals.all_fix),
+                                    shown_number(totals.all_arm))) +
+         member("total_paid", loans(shown_number(totals.paid_fix),
+                                    shown_number(totals.paid_arm))) +
          member("break_even_month",
-                notes.has_break_even ? whole(notes.break_even.j) : "null") +
+                course.has_break_even ? whole(course.break_even.f.j) : "null") +
          member("arm_dearer_every_month",
-                notes.has_break_even && notes.dearer_every_month ? "true"
-                                                                 : "false") +
+                course.has_break_even && course.dearer_every_month ? "true"
+                                                                   : "false") +
          member("horizon", "[" + rows + "]") + "}";
 }
 
 }  // namespace
 
-void json_month(std::string& out, const month_figures& f) {
+void json_month(std::string& out, const loan_terms& terms,
+                const month_standing& s) {
+  const month_figures& f = s.f;
   report_text t;
   add_text(t, out.empty() ? "{\"month\":" : ",\n{\"month\":");
   add_whole(t, f.j);
@@ -159,6 +175,12 @@ void json_month(std::string& out, const month_figures& f) {
   add_number(t, f.balance_arm, 2);
   add_text(t, ",\"fixed_balance\":");
   add_number(t, f.balance_fix, 2);
+  if (with_costs(terms)) {
+    add_text(t, ",\"arm_cost_to_date\":");
+    add_json_cost(t, s.arm);
+    add_text(t, ",\"fixed_cost_to_date\":");
+    add_json_cost(t, s.fixed);
+  }
   add_text(t, "}");
   out += t.view();
 }

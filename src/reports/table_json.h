@@ -8,9 +8,12 @@
 #include "comparison/monthly_run.h"
 #include "reports/summary.h"
 
-// Appends month `f`'s record, after a comma unless `out` is empty: the
-// CSV's ten fields under the CSV's column names.
-void json_month(std::string& out, const month_figures& f);
+// Appends the record of month `s` of a pass over `terms` (its standing,
+// as note_month() gives it), after a comma unless `out` is empty: the
+// CSV's fields under the CSV's column names (with up-front costs, each
+// loan's cost to date among them; null where it is not finite).
+void json_month(std::string& out, const loan_terms& terms,
+                const month_standing& s);
 
 // The document: an object of "terms" (every term, defaults included),
 // "payments" (month 1 and every rise the summary lists: month,
