@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "comparison/loan_terms.h"
+#include "comparison/rate_plan.h"
 #include "comparison/run_state.h"
 
 // What month `j` of a pass shows: where it stands in the term, the ARM rate
@@ -16,7 +17,9 @@ struct month_figures {
   int16_t year = 0;           // its year, from 1
   int16_t month_of_year = 0;  // its place in that year, 1 to 12
   bool year_begins = false;   // the first month of a year (1, 13, 25, ...)
-  bool rose = false;          // the ARM rate rose in this month
+  // The ARM's rate changed in this month (rose, or, in a scenario that
+  // lets it, fell), and its payment was worked out afresh.
+  bool rose = false;
   double arm_i = 0.0;         // the ARM's yearly rate from this month on
   double month_arm = 0.0;     // the ARM payment from this month on
   double month = 0.0;         // the fixed payment
@@ -38,10 +41,15 @@ inline bool arm_dearer(const month_figures& f) {
   return f.total_I_arm > f.total_I_fix;
 }
 
-// Starts a pass over the term, once the payments are known: plans the rises
-// afresh and puts the ARM's rate, payment and carry-over and the counters
-// back at their start. Every pass starts here, so that every pass gives the
-// same figures.
+// Starts a pass over the term, once the payments are known: puts the ARM's
+// rate, payment and carry-over and the counters back at their start and
+// follows the rates of `plan` (rate_plan.h: for the terms' schedule) at the
+// ARM's adjustments. Every pass starts here, so that every pass on the same
+// plan gives the same figures.
+void start_pass(const loan_terms& terms, const rate_plan& plan, run_state& st);
+
+// The same for the worst case, the rises of the rate-cap plan, planned
+// afresh: the dialogue's pass.
 void start_pass(const loan_terms& terms, run_state& st);
 
 // The arithmetic of month `j`, the month after the one before in this pass
@@ -56,7 +64,7 @@ month_figures compute_month(const loan_terms& terms, run_state& st, int j);
 double fixed_interest_to_date(const loan_terms& terms, run_state& st);
 
 // Sets `total_I_arm` to the ARM interest paid in months 1 to `j`: what was
-// paid before the latest rise (`adder`) and the interest of the `i` months
+// paid before the latest change of rate (`adder`) and the interest of the `i` months
 // paid since then at the current rate and payment; returns the principal
 // still owed after month `j`.
 double arm_interest_to_date(const loan_terms& terms, run_state& st);
