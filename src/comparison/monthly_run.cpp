@@ -56,8 +56,7 @@ void start_pass(const loan_terms& terms, run_state& st) {
   start_pass(terms, rises_under_cap(terms, st.counting, st.last_jump), st);
 }
 
-void start_pass(const loan_terms& terms, const rate_plan& plan,
-                run_state& st) {
+void start_pass(const loan_terms& terms, const rate_plan& plan, run_state& st) {
   st.plan = plan;
   st.adder = 0.0;
   st.i = 0;

@@ -20,11 +20,11 @@ struct month_figures {
   // The ARM's rate changed in this month (rose, or, in a scenario that
   // lets it, fell), and its payment was worked out afresh.
   bool rose = false;
-  double arm_i = 0.0;         // the ARM's yearly rate from this month on
-  double month_arm = 0.0;     // the ARM payment from this month on
-  double month = 0.0;         // the fixed payment
-  double total_I_arm = 0.0;   // ARM interest, months 1 through `j`
-  double total_I_fix = 0.0;   // fixed-loan interest, months 1 through `j`
+  double arm_i = 0.0;        // the ARM's yearly rate from this month on
+  double month_arm = 0.0;    // the ARM payment from this month on
+  double month = 0.0;        // the fixed payment
+  double total_I_arm = 0.0;  // ARM interest, months 1 through `j`
+  double total_I_fix = 0.0;  // fixed-loan interest, months 1 through `j`
   // The principal still owed after month `j`: the payment in force times
   // the annuity factor of the months left; 0 after the last month.
   double balance_arm = 0.0;
@@ -64,8 +64,8 @@ month_figures compute_month(const loan_terms& terms, run_state& st, int j);
 double fixed_interest_to_date(const loan_terms& terms, run_state& st);
 
 // Sets `total_I_arm` to the ARM interest paid in months 1 to `j`: what was
-// paid before the latest change of rate (`adder`) and the interest of the `i` months
-// paid since then at the current rate and payment; returns the principal
+// paid before the latest change of rate (`adder`) and the interest of the `i`
+// months paid since then at the current rate and payment; returns the principal
 // still owed after month `j`.
 double arm_interest_to_date(const loan_terms& terms, run_state& st);
 

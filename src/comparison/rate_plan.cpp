@@ -114,9 +114,9 @@ missing_term missing_for(const loan_terms& terms, const arm_note& note,
 decimal_rate index_in_month(const arm_note& note,
                             const std::vector<index_point>& path, int month) {
   // The first point after the month; the one before it is in force.
-  auto after = std::upper_bound(
-      path.begin(), path.end(), month,
-      [](int m, const index_point& p) { return m < p.month; });
+  auto after =
+      std::upper_bound(path.begin(), path.end(), month,
+                       [](int m, const index_point& p) { return m < p.month; });
   if (after == path.begin()) {
     return note.index.value_or(decimal_rate{0});
   }
