@@ -48,22 +48,29 @@ double arm_to_date(const loan_terms& terms, run_state& st) {
   return owed(a, months - st.i);
 }
 
-}  // namespace
-
-void start_pass(const loan_terms& terms, run_state& st) {
-  st.counting = 0;
-  plan_rate_cap(terms, st);
-  start_pass(terms, rises_under_cap(terms, st.counting, st.last_jump), st);
-}
-
-void start_pass(const loan_terms& terms, const rate_plan& plan, run_state& st) {
-  st.plan = plan;
+// Puts the ARM's rate, payment and carry-over and the counters of a pass
+// back at their start.
+void start_arm(const loan_terms& terms, run_state& st) {
   st.adder = 0.0;
   st.i = 0;
   st.p = 0;
   st.plan_began = 0;
   st.arm_i = terms.arm_i_r;
   st.month_arm = st.month_arm_p;
+}
+
+}  // namespace
+
+void start_pass(const loan_terms& terms, run_state& st) {
+  st.counting = 0;
+  plan_rate_cap(terms, st);
+  st.plan = rises_under_cap(terms, st.counting, st.last_jump);
+  start_arm(terms, st);
+}
+
+void start_pass(const loan_terms& terms, const rate_plan& plan, run_state& st) {
+  st.plan = plan;
+  start_arm(terms, st);
 }
 
 double fixed_interest_to_date(const loan_terms& terms, run_state& st) {

@@ -11,7 +11,7 @@
 
 namespace {
 
-// The rate the `k`-th adjustment moves toward in scenario `sc`.
+// The rate the adjustment in month `month` moves toward in scenario `sc`.
 decimal_rate target_of(const arm_note& note, const arm_scenario& sc,
                        int month) {
   switch (sc.kind) {
@@ -28,30 +28,6 @@ decimal_rate target_of(const arm_note& note, const arm_scenario& sc,
 }
 
 }  // namespace
-
-std::string_view scenario_name(scenario_kind kind) {
-  switch (kind) {
-    case scenario_kind::worst:
-      return "worst";
-    case scenario_kind::unchanged:
-      return "unchanged";
-    case scenario_kind::best:
-      return "best";
-    case scenario_kind::path:
-    default:
-      return "path";
-  }
-}
-
-std::optional<scenario_kind> scenario_named(std::string_view name) {
-  for (scenario_kind k : {scenario_kind::worst, scenario_kind::unchanged,
-                          scenario_kind::best, scenario_kind::path}) {
-    if (scenario_name(k) == name) {
-      return k;
-    }
-  }
-  return std::nullopt;
-}
 
 rate_plan rises_under_cap(const loan_terms& terms, int counting,
                           double last_jump) {

@@ -57,16 +57,18 @@ std::vector<decimal_rate> scenario_rates(const loan_terms& terms,
                                          const arm_note& note,
                                          const arm_scenario& scenario);
 
-// The scenario's plan. The rates come from scenario_rates, each turned
-// into a double once, and an adjustment changes the rate where its decimal
-// rate differs from the one before. Where the worst case's decimal rates
-// are what the rate-cap plan gives (unless the floor lifts the first
-// adjustment above it, always), the adjustments from the first on in which
-// the scenario's rates are still the worst case's take the worst case's
-// doubles and changes from worst_rate_plan: the worst case is the program's
-// own figures to the digit, and a scenario, `unchanged` at or above the
-// cap among them, shows the same figures for as long as its rates are the
-// same. `note` must hold the decimals of the terms' rates.
+// The scenario's plan. Its rates are scenario_rates', each turned into a
+// double once, and an adjustment changes the rate where its decimal rate
+// differs from the one before. But from the first adjustment on, for as
+// long as the scenario's rates are the worst case's, it takes the worst
+// case's doubles and changes from worst_rate_plan: so the worst case is
+// the program's own figures to the digit, and a scenario at the worst
+// case's rates (`unchanged` whose fully indexed rate is at or above the
+// cap among them) shows the very same figures. That holds wherever the
+// rate-cap plan gives the worst case's rates, which is everywhere but
+// where a floor lifts the first adjustment above the start plus the first
+// step: the rate-cap plan knows no floor, and there every rate is the
+// note's decimal. `note` must hold the decimals of the terms' rates.
 rate_plan arm_rate_plan(const loan_terms& terms, const arm_note& note,
                         const arm_scenario& scenario);
 
