@@ -1,7 +1,9 @@
 // An index's course, read from its text.
 #include "index_path.h"
 
+#include <charconv>
 #include <optional>
+#include <system_error>
 
 #include "comparison/decimal_rate.h"
 
@@ -56,6 +58,32 @@ std::optional<decimal_rate> index_of(std::string_view s) {
 
 // A header's first field is a word: something that begins with no digit,
 // sign or point.
+// Why a number written `s` is no index: its size, or its decimals beyond
+// the eighteenth; empty when it is no number at all.
+std::string why_no_index(std::string_view s) {
+  bool percent = !s.empty() && s.back() == '%';
+  std::string_view number = percent ? trimmed(s.substr(0, s.size() - 1)) : s;
+  if (!number.empty() && number[0] == '+') {
+    number.remove_prefix(1);
+  }
+  double value = 0;
+  auto [end, error] =
+      std::from_chars(number.data(), number.data() + number.size(), value);
+  if (number.empty() ||
+      number.find_first_not_of("0123456789.eE+-") != std::string_view::npos ||
+      end != number.data() + number.size() ||
+      (percent && number.find_first_of("eE") != std::string_view::npos)) {
+    return {};
+  }
+  if (error == std::errc() && value < 0) {
+    return "index below 0";
+  }
+  if (error != std::errc() || value >= (percent ? 100 : 1)) {
+    return "index not below 1";
+  }
+  return "index with more than 18 decimals";
+}
+
 bool begins_as_a_word(std::string_view field) {
   return !field.empty() && std::string_view("+-.0123456789").find(field[0]) ==
                                std::string_view::npos;
@@ -101,6 +129,12 @@ index_path_reading read_index_path(std::string_view text, int term) {
       }
       r.line = number;
       r.error = "not MONTH,INDEX";
+      if (month && comma != std::string_view::npos) {
+        std::string why = why_no_index(trimmed(content.substr(comma + 1)));
+        if (!why.empty()) {
+          r.error = why;
+        }
+      }
       r.points.clear();
       return r;
     }

@@ -19,13 +19,16 @@ struct index_path_reading {
 // Reads `text`, one `MONTH,INDEX` line a month: MONTH a whole number of
 // months from 0 to `term`, each above the one before; INDEX a fraction
 // (.0325) or a percent (3.25%), each with an optional sign, at least 0 and
-// below 1, held as the decimal written (a percent's point moved two
-// places). Spaces and tabs around either field are let be. Lines whose
-// first other character is `#` are comments; blank lines are skipped; the
-// first line that is neither may be a header, when it is not MONTH,INDEX
-// and its first field is some text that begins with no digit, sign
-// or point. A line may end
-// in CR LF. A text without a single MONTH,INDEX line is an error.
+// below 1, with at most 18 decimals as a fraction, held as the decimal
+// written (a percent's point moved two places). Spaces and tabs around
+// either field are let be. Lines whose first other character is `#` are
+// comments; blank lines are skipped; the first line that is neither may be
+// a header, when it is not MONTH,INDEX and its first field is some text
+// that begins with no digit, sign or point. A line may end in CR LF. The
+// faults: "not MONTH,INDEX", "month M outside the term, 0 to T", "month M
+// not after month P before it", "index below 0", "index not below 1",
+// "index with more than 18 decimals" (each with its line) and "no
+// MONTH,INDEX line" (for the whole text).
 index_path_reading read_index_path(std::string_view text, int term);
 
 #endif  // LOANCOMPARE_INDEX_PATH_H_
