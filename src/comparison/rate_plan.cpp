@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <iterator>
 
 #include "comparison/arm_schedule.h"
 #include "comparison/extended.h"
