@@ -353,6 +353,21 @@ std::vector<chart_case> chart_cases() {
         "$0.80", "$0.90", "$1.00"},
        thirty_years,
        {"0%", "0.5%", "1.0%"}},
+      // Rates of a ten-billionth or less: 1 + r / 12 is rounded in a
+      // double, and the ARM's interest to date in closed form comes out
+      // below 0 in every month (-0.13 in month 1, -1.86 at its lowest,
+      // -0.18 at the end) while the fixed loan's ends at 71.99. The dollar
+      // axis goes below $0 to take them in, its ticks and the ARM's total
+      // written with their minus.
+      {"negative interest",
+       terms_of(90000, 1e-12, 2e-12, 1e-12, 1e-10, 360),
+       0,
+       "$90,000 over 360 months (30 years). Fixed rate 0%. ARM from 0%, "
+       "rising by at most 0 points a year to a cap of 0%.",
+       nullptr,
+       {"-$10", "$0", "$10", "$20", "$30", "$40", "$50", "$60", "$70", "$80"},
+       thirty_years,
+       {"0%", "0.5%", "1.0%"}},
       // Over 2730 years the loan repays almost nothing for centuries, so
       // each month's interest is the amount times the month's rate: after
       // six years the ARM has paid 42 % of it (4.5 + 5.5 + ... + 9.5),
@@ -548,10 +563,13 @@ TEST(Chart, RenderedChartsShowTheFiguresWhereTheyBelong) {
                     png.near((x_of(j - 1, n) + x_of(j, n)) / 2, y, arm, 6, 2))
             << "ARM rate in month " << j;
       }
-      if (j > 1 && risers < 3 && pct != months[j - 2].arm_i * 100) {
+      double y_before = j > 1 ? y_of(months[j - 2].arm_i * 100, rates,
+                                     L::rate_bottom, L::rate_top)
+                              : y;
+      // A rise of less than two pixels draws no step to probe.
+      if (j > 1 && risers < 3 && pct != months[j - 2].arm_i * 100 &&
+          std::fabs(y - y_before) >= 2) {
         ++risers;
-        double y_before =
-            y_of(months[j - 2].arm_i * 100, rates, L::rate_bottom, L::rate_top);
         // A quarter of the way up, off a fixed rate halfway.
         EXPECT_TRUE(
             like(png.at(x_of(j - 1, n), y_before + (y - y_before) / 4), arm))

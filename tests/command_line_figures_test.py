@@ -39,6 +39,7 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 from fractions import Fraction
+from html.parser import HTMLParser
 
 INF = math.inf
 
@@ -394,7 +395,7 @@ def check_horizon(c, lines, months, costs=(0, 0), extra=()):
 def check_summary(c, text, terms, months):
     loan, fix, arm, step, cap, n = terms
     first, last = months[0], months[-1]
-    table = text.find("\nSold or refinanced after a month: ")
+    table = text.find("\nSold or refinanced after so many months: ")
     if table < 0:
         c.fail("summary: no horizon table")
     else:
@@ -715,11 +716,171 @@ def check_chart(c, text, terms, months):
                 c.fail(f"chart: the break-even mark is at {cx},{cy}")
 
 
+# ----- The HTML page -----
+
+class Page(HTMLParser):
+    """A page's parts: its title and heading, the terms' names and values,
+    each table's rows (cells' texts, the row's id and its group's) by the
+    section they are in, the text of each element with an id, and the
+    inline chart's markup."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.tags, self.terms, self.tables, self.texts = {}, [], {}, {}
+        self.section = self.tbody = self.row = self.cell = None
+        self.open = []  # (tag, id, text pieces) of elements being read
+        self.svg = ""
+
+    def handle_starttag(self, tag, attrs):
+        a = dict(attrs)
+        if tag == "section":
+            self.section = a.get("id")
+        elif tag == "tbody":
+            self.tbody = a.get("id")
+        elif tag == "tr":
+            self.row = {"id": a.get("id"), "tbody": self.tbody, "cells": []}
+        elif tag in ("td", "th") and self.row is not None:
+            self.cell = []
+        ident = a.get("id") or (tag if tag in ("title", "h1", "dt", "dd")
+                                else None)
+        if ident:
+            self.open.append((tag, ident, []))
+
+    def handle_endtag(self, tag):
+        if tag in ("td", "th") and self.cell is not None:
+            self.row["cells"].append("".join(self.cell).strip())
+            self.cell = None
+        elif tag == "tr" and self.row is not None:
+            self.tables.setdefault(self.section, []).append(self.row)
+            self.row = None
+        elif tag == "tbody":
+            self.tbody = None
+        if self.open and self.open[-1][0] == tag:
+            _, name, pieces = self.open.pop()
+            words = " ".join("".join(pieces).split())
+            if tag in ("dt", "dd"):
+                self.terms.append(words)
+            elif tag in ("title", "h1"):
+                self.tags.setdefault(tag, words)  # not the chart's
+            else:
+                self.texts[name] = words
+
+    def handle_data(self, data):
+        if self.cell is not None:
+            self.cell.append(data)
+        for _, _, pieces in self.open:
+            pieces.append(data)
+
+
+def check_html(c, text, terms, months):
+    """The page's title, terms, answer, tables and inline chart against the
+    same exact figures as the other outputs."""
+    loan, fix, arm, step, cap, n = terms
+    page = Page()
+    page.feed(text)
+    page.close()
+    title = f"Fixed-rate loan or ARM: {money(loan, cents=False)} over " \
+            f"{term_words(n)}"
+    c.equal("page: title", page.tags.get("title"), title)
+    c.equal("page: heading", page.tags.get("h1"), title)
+    named = dict(zip(page.terms[::2], page.terms[1::2]))
+    c.figure("page: amount", named.get("Amount borrowed"), loan)
+    c.equal("page: term", named.get("Term"), term_words(n))
+    c.equal("page: fixed rate", named.get("Fixed-rate loan"),
+            percent(fix) + " % for the whole term")
+    schedule = named.get("Adjustable-rate loan (ARM)", "")
+    note = (" The cap lies below the starting rate, so the ARM's rate never "
+            "changes." if cap < arm else "")
+    c.equal("page: the ARM's start", schedule.split(" for ")[0],
+            percent(arm) + " %")
+    c.equal("page: the ARM's cap", schedule.endswith(
+        "never above " + percent(cap) + " %." + note), True)
+
+    first, last = months[0], months[-1]
+    top = first
+    for f in months:
+        if shown_greater(f.arm_payment, top.arm_payment):
+            top = f
+    be = break_even(months)
+    if be is None:
+        said = ("Break-even: none. The ARM's interest to date stays at or "
+                "below the fixed loan's for the whole term.")
+    elif be.j == 1 and all(greater(f.arm, f.fix) for f in months):
+        said = (f"Break-even: none. The ARM costs more from month 1, when its "
+                f"interest to date, {fixed(be.arm, 2)}, exceeds the fixed "
+                f"loan's, {fixed(be.fix, 2)}, and it stays above the fixed "
+                f"loan's in every month: the ARM is never the cheaper loan.")
+    else:
+        said = (f"Break-even: in month {be.j} (year {be.year}, month "
+                f"{be.month_of_year}) the ARM's interest to date, "
+                f"{fixed(be.arm, 2)}, first exceeds the fixed loan's, "
+                f"{fixed(be.fix, 2)}.")
+    c.equal("page: break-even", page.texts.get("break-even-answer"), said)
+    d = Fraction(fixed(last.arm, 2)) - Fraction(fixed(last.fix, 2))
+    c.equal("page: the whole term", page.texts.get("to-the-end"),
+            f"Over the whole term the ARM costs {fixed(abs(d), 2)} "
+            f"{'more' if d > 0 else 'less'} in interest than the fixed loan."
+            if d else f"Over the whole term both loans cost "
+            f"{fixed(last.arm, 2)} in interest.")
+    c.equal("page: highest payment", page.texts.get("highest"),
+            f"The ARM's payment can go as high as {fixed(top.arm_payment, 2)}"
+            f" at {percent(top.rate)} % from month {top.j} (year {top.year})."
+            f" The fixed payment is {fixed(first.fixed_payment, 2)} "
+            "throughout.")
+    c.figures += 8
+
+    rows = {r["cells"][0]: r["cells"][1:]
+            for r in page.tables.get("answer", []) if r["cells"][0]}
+    c.equal("page: totals", rows, {
+        "Total interest": [fixed(last.fix, 2), fixed(last.arm, 2)],
+        "Total paid": [shown_total(fixed(loan, 2), fixed(last.fix, 2)),
+                       shown_total(fixed(loan, 2), fixed(last.arm, 2))]})
+    starts = [f for f in months if f.j == 1 or f.rose]
+    ends = [f.j - 1 for f in starts[1:]] + [n]
+    c.equal("page: payments", page.tables.get("schedule", [])[1:] and [
+        r["cells"] for r in page.tables["schedule"][1:]],
+        [[f"{f.j}\u2013{e}" if e > f.j else str(f.j), percent(f.rate) + " %",
+          fixed(f.arm_payment, 2), fixed(f.fixed_payment, 2)]
+         for f, e in zip(starts, ends)])
+    wanted = sorted({12 * y for y in (1, 2, 3, 5, 7, 10, 15, 20, 25, 30)
+                     if 12 * y <= n} | {n})
+    expected = []
+    for j in wanted:
+        f = months[j - 1]
+        dj = Fraction(fixed(f.fix, 2)) - Fraction(fixed(f.arm, 2))
+        expected.append([str(j), years_short(j), fixed(f.fix, 2),
+                         fixed(f.fix_balance, 2), fixed(f.arm, 2),
+                         fixed(f.arm_balance, 2),
+                         "neither" if dj == 0 else f"ARM, {fixed(dj, 2)}"
+                         if dj > 0 else f"fixed, {fixed(-dj, 2)}"])
+    c.equal("page: horizon",
+            [r["cells"] for r in page.tables.get("horizon", [])[1:]],
+            expected)
+    c.figures += 6 * len(expected) + 3 * len(starts) + 4
+
+    shown = [r for r in page.tables.get("months", []) if r["tbody"]
+             and len(r["cells"]) == 8]
+    c.equal("page: months", len(shown), n)
+    for r, f in zip(shown, months):
+        mark = be is not None and f.j == be.j and said.startswith(
+            "Break-even: in")
+        c.equal(f"page: month {f.j}", [r["tbody"], r["id"]] + r["cells"],
+                [f"year-{f.year}", "break-even" if mark else None,
+                 f"{f.j} break-even" if mark else str(f.j),
+                 percent(f.rate), fixed(f.arm_payment, 2),
+                 fixed(f.fixed_payment, 2), fixed(f.arm, 2),
+                 fixed(f.fix, 2), fixed(f.arm_balance, 2),
+                 fixed(f.fix_balance, 2)])
+        c.figures += 7
+    start, end = text.find("<svg"), text.find("</svg>")
+    check_chart(c, text[start:end + 6], terms, months)
+
+
 # ----- The term sets -----
 
-def term_sets(folder):
+def term_sets(folder, listed="terms.txt"):
     sets = []
-    with open(folder + "/terms.txt", encoding="utf-8") as f:
+    with open(folder + "/" + listed, encoding="utf-8") as f:
         for line in f:
             words = line.split()
             if not words or words[0].startswith("#"):
@@ -734,30 +895,33 @@ def main():
     folder = sys.argv[1]
     failures = []
     passed = 0
-    for name, v in term_sets(folder):
+    checked = [(name, v, ("csv", "summary.txt", "printout.txt", "svg"))
+               for name, v in term_sets(folder)]
+    checked += [(name, v, ("html",))
+                for name, v in term_sets(folder, "pages.txt")]
+    checks = {"csv": lambda c, text, terms, months:
+              check_csv(c, text, months),
+              "summary.txt": check_summary, "printout.txt": check_printout,
+              "svg": check_chart, "html": check_html}
+    for name, v, suffixes in checked:
         terms = (read_double(v["-a"]), read_double(v["-f"]),
                  read_double(v["-r"]), read_double(v["-s"]),
                  read_double(v["-c"]), int(v["-m"]))
         months = walk(*terms)
         c = Checker(name)
-
-        def read(suffix):
+        for suffix in suffixes:
             with open(f"{folder}/{name}.{suffix}", encoding="utf-8",
                       newline="") as f:
-                return f.read()
-
-        check_csv(c, read("csv"), months)
-        check_summary(c, read("summary.txt"), terms, months)
-        check_printout(c, read("printout.txt"), terms, months)
-        check_chart(c, read("svg"), terms, months)
+                checks[suffix](c, f.read(), terms, months)
         if c.failures:
             failures += c.failures[:20]
         else:
             passed += 1
-        print(f"{name}: {c.figures} figures, {len(c.failures)} wrong")
+        print(f"{name} ({', '.join(suffixes)}): {c.figures} figures, "
+              f"{len(c.failures)} wrong")
     for f in failures:
         print("FAILED " + f)
-    print(f"{passed} passed, {len(failures) and len(term_sets(folder)) - passed}"
+    print(f"{passed} passed, {len(failures) and len(checked) - passed}"
           " failed")
     return 1 if failures else 0
 

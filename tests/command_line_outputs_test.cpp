@@ -1,8 +1,9 @@
 // Every byte the command line writes, held against the outputs kept in
 // tests/fixtures/command_line (whose figures command_line_figures_test.py
-// works out afresh): --help, --version, and for each term set the summary,
+// works out afresh): --help, --version, for each term set the summary,
 // the CSV table, the chart and the printout, to files and to standard
-// output. And terms whose figures are absurd write every output whole.
+// output, and the HTML pages. And terms whose figures are absurd write every
+// output whole.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -24,9 +25,10 @@ struct term_set {
   strings terms;
 };
 
-std::vector<term_set> term_sets() {
+// The term sets of terms.txt, or of another list in its form.
+std::vector<term_set> term_sets(const std::string& list = "terms.txt") {
   std::vector<term_set> sets;
-  std::ifstream in(kept + "terms.txt");
+  std::ifstream in(kept + list);
   for (std::string line; std::getline(in, line);) {
     std::istringstream words(line);
     term_set s;
@@ -131,6 +133,24 @@ TEST(CommandLineOutputs, EveryOutputOfEveryTermSetIsKept) {
       EXPECT_EQ(run.err, "") << a.suffix;
       EXPECT_KEPT(s.name + a.suffix, run.out);
     }
+  }
+}
+
+// The HTML page of each term set of pages.txt, on standard output and to a
+// file: its words, style sheet and layout as kept.
+TEST(CommandLineOutputs, EveryKeptPageIsTheSame) {
+  std::vector<term_set> sets = term_sets("pages.txt");
+  ASSERT_GE(sets.size(), 2u);
+  for (const term_set& s : sets) {
+    SCOPED_TRACE(s.name);
+    program_run run = run_with(with(s.terms, {"--html=-"}));
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_KEPT(s.name + ".html", run.out);
+    temp_dir dir;
+    run = run_with(with(s.terms, {"-H", dir.file("p.html")}));
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_KEPT(s.name + ".html", read_file(dir.file("p.html")).value_or(""));
   }
 }
 

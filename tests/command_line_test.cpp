@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -250,11 +251,14 @@ void check_summary_against_screen(const terms_case& c) {
   const page_month& b = screen[crossing];
   if (c.break_even == 1) {
     // Dearer from the first month on is no break-even at all.
-    EXPECT_NE(s.find("Break-even: none. The ARM costs more from month 1, when "
-                     "its interest\nto date, " +
-                     b.arm + ", exceeds the fixed loan's, " + b.fix +
-                     ", and it stays above\nthe fixed loan's in every month: "
-                     "the ARM is never the cheaper loan.\n"),
+    // Its lines broken where the figures' widths put the blanks.
+    std::string words = s;
+    std::replace(words.begin(), words.end(), '\n', ' ');
+    EXPECT_NE(words.find("Break-even: none. The ARM costs more from month 1, "
+                         "when its interest to date, " +
+                         b.arm + ", exceeds the fixed loan's, " + b.fix +
+                         ", and it stays above the fixed loan's in every "
+                         "month: the ARM is never the cheaper loan. "),
               std::string::npos)
         << s;
     return;
@@ -489,6 +493,10 @@ TEST(CommandLine, PrintsToTheDestinationGiven) {
             "-t\nloancompare\n-d\noffice; rm -rf x\n");
   run = run_with(with(example_options, {"-P"}), options);
   EXPECT_EQ(read_file(dir.file("args")), "-t\nloancompare\n");
+  // A destination that reads like --arm-rate cut short is a destination.
+  run = run_with(with(example_options, {"-P", "-d", "--ar"}), options);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(read_file(dir.file("args")), "-t\nloancompare\n-d\n--ar\n");
 }
 
 TEST(CommandLine, ASpoolerThatFailsIsReported) {

@@ -138,6 +138,39 @@ tool_run screenshot(const browser& b, const std::string& html,
   return run_tool(words);
 }
 
+framed_run message_from_frame(const browser& b, const std::string& html,
+                              int width, int height,
+                              const std::string& work_dir) {
+  std::string frame = html + ".framed.html";
+  std::ofstream(frame, std::ios::binary)
+      << "<!DOCTYPE html>\n<html><body style=\"margin: 0\">"
+      << "<iframe src=\"" << file_url(html) << "\" width=\"" << width
+      << "\" height=\"" << height << "\" style=\"border: 0\"></iframe>"
+      << "<script>addEventListener(\"message\", e => { const p = "
+         "document.createElement(\"pre\"); p.id = \"message\"; "
+         "p.textContent = e.data; document.body.append(p); });</script>"
+      << "</body></html>\n";
+  std::vector<std::string> words = headless_words(b, fresh_profile(work_dir));
+  words.push_back("--window-size=" + std::to_string(width + 100) + "," +
+                  std::to_string(height));
+  words.push_back("--virtual-time-budget=10000");
+  words.push_back("--dump-dom");
+  words.push_back(file_url(frame));
+  tool_run run = run_tool(words);
+  framed_run r;
+  const std::string open = "<pre id=\"message\">";
+  size_t start = run.out.find(open);
+  size_t end = run.out.find("</pre>", start);
+  if (run.status != 0 || start == std::string::npos ||
+      end == std::string::npos) {
+    r.err = "no message from the page (status " + std::to_string(run.status) +
+            "): " + run.err;
+    return r;
+  }
+  r.message = run.out.substr(start + open.size(), end - start - open.size());
+  return r;
+}
+
 pdf_document read_pdf(const std::string& pdf) {
   pdf_document doc;
   tool_run info = run_tool({"pdfinfo", pdf});

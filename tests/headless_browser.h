@@ -43,6 +43,18 @@ tool_run screenshot(const browser& b, const std::string& html,
                     const std::string& png, int width, int height,
                     const std::string& work_dir);
 
+// Opens the HTML file `html` in a frame `width` by `height` CSS pixels (a
+// headless window is never narrower than 500) and returns what the page
+// sent its parent with postMessage once it was laid out, or "" with the
+// browser's error in `err` when it sent nothing.
+struct framed_run {
+  std::string message;
+  std::string err;
+};
+framed_run message_from_frame(const browser& b, const std::string& html,
+                              int width, int height,
+                              const std::string& work_dir);
+
 // A PDF's pages as poppler reads them.
 struct pdf_page {
   double width = 0;   // points

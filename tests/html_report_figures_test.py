@@ -208,7 +208,7 @@ def agree(name, args, marked):
                                       text(s["total_cost"]["arm"])]
     check(name + ": totals", totals, want)
 
-    # The horizon: what each loan has cost if sold after a month.
+    # The horizon: what each loan has cost if sold after so many months.
     horizon = [r["cells"] for r in page.tables.get("horizon", [])
                if r["cells"][0] != "After month"]
     check(name + ": horizon",

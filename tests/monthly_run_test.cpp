@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -272,6 +273,47 @@ TEST(BalanceAndCost, AddUpToWhatTheBorrowerPaid) {
     }
     EXPECT_EQ(fixed(owed_before), "0.00") << c.name;
     EXPECT_EQ(fixed(fix_owed), "0.00") << c.name;
+  }
+}
+
+// Each month asks each loan for the power of its whole plan, kept, and for
+// that of the months left, one fewer than the month before, which is
+// carried from the month before's in one double-word product. A power is
+// worked out afresh only at the start of the pass, at each rise (a new
+// base) and where a carried power's bound could not prove its rounding,
+// which is rare. For the example and its terms over 32767 months; the
+// counts are printed.
+TEST(MonthlyRun, EachMonthsPowersAreCarriedFromTheMonthBefore) {
+  for (int16_t length : {int16_t{360}, int16_t{32767}}) {
+    loan_terms t = example_terms();
+    t.length = length;
+    run_state st;
+    compute_payments(t, st);
+    start_pass(t, st);
+    int rises = 0;
+    for (int m = 1; m <= length; ++m) {
+      rises += compute_month(t, st, m).rose ? 1 : 0;
+    }
+    struct loan {
+      const char* name;
+      const power_counts& counts;
+      int bases;  // the bases of its pass, one a rate
+    };
+    for (const loan& l : {loan{"fixed", st.fix_powers.counts, 1},
+                          loan{"ARM", st.arm_powers.counts, 1 + rises}}) {
+      const power_counts& c = l.counts;
+      std::cout << length << " months, " << l.name << ": " << c.carried
+                << " carried, " << c.unproven << " not proven, " << c.afresh
+                << " by binary powering, " << c.by_mpfr << " by MPFR\n";
+      // The months left run from length - 1 down to 2 (1 and 0 are
+      // exact): each is carried, or worked out afresh after an unproven
+      // carry. Besides, each base's first power is worked out afresh: the
+      // whole term's, and at a rise the months left's at the new rate.
+      EXPECT_EQ(c.carried + c.afresh + c.by_mpfr, (length - 2) + l.bases)
+          << l.name;
+      EXPECT_LE(c.afresh + c.by_mpfr, l.bases + c.unproven) << l.name;
+      EXPECT_LE(c.unproven * 1000, c.carried) << l.name;
+    }
   }
 }
 

@@ -11,6 +11,8 @@
 #include <random>
 #include <vector>
 
+#include "comparison/extended.h"
+
 namespace {
 
 uint64_t bits(double d) {
@@ -193,6 +195,70 @@ TEST(Power, ASeriesThroughOneCacheGivesEveryPowerExactly) {
       }
     }
   }
+}
+
+// The run asks for the powers of one base at exponents that fall by one,
+// and the cache carries each from the one before in a double-word product.
+// For a table of bases, every exponent from 32767 down to 1, asked in that
+// order through one cache, must give MPFR's double; and every power inside
+// the range the walk takes must have been carried, except the first and
+// one after each step whose rounding its bound could not prove.
+TEST(Power, CarriedDownEveryExponentAgreesWithMpfr) {
+  std::vector<double> bases;
+  // Monthly bases as the annuity factor makes them, 1 + rate / 12 rounded
+  // to a double: rates from 0.001 % to 99 %, the examples' among them, a
+  // tiny one and negative ones.
+  const double rates[] = {0.00001, 0.0001, 0.001,  0.0011, 0.01,  0.02, 0.03,
+                          0.04,    0.045,  0.0505, 0.055,  0.065, 0.07, 0.075,
+                          0.08,    0.085,  0.0925, 0.095,  0.12,  0.25, 0.5,
+                          0.99,    1e-12,  -0.05,  -0.5};
+  for (double rate : rates) {
+    bases.push_back(to_double(extended(rate) / 12 + 1));
+  }
+  // 1 itself and its neighbours, bases beside 2 and 1/2 (whose high powers
+  // lie beyond the walk's range, overflow and underflow), exact powers and
+  // the odd powers of 3 that lie halfway between two doubles, a negative
+  // base.
+  const double others[] = {1.0,
+                           std::nextafter(1.0, 2.0),
+                           std::nextafter(1.0, 0.0),
+                           1 + 0x1p-30,
+                           2.0,
+                           std::nextafter(2.0, 0.0),
+                           std::nextafter(2.0, 3.0),
+                           0.5,
+                           std::nextafter(0.5, 1.0),
+                           1.5,
+                           3.0,
+                           -(1 + 0.07 / 12),
+                           0x1.000001ad7f29bp+0};
+  bases.insert(bases.end(), std::begin(others), std::end(others));
+  power_cache cache;
+  int disagreements = 0;
+  for (double base : bases) {
+    power_counts before = cache.counts;
+    int inside = 0;  // exponents from 2 with the power in the walk's range
+    for (int exponent = 32767; exponent >= 1 && disagreements < 10;
+         --exponent) {
+      double got = power(base, exponent, cache);
+      double exact = power_by_mpfr(base, exponent);
+      if (bits(got) != bits(exact)) {
+        ++disagreements;
+        ADD_FAILURE() << hex(base) << " ^ " << exponent << ": " << hex(got)
+                      << " instead of " << hex(exact);
+      }
+      double magnitude = std::fabs(exact);
+      if (exponent >= 2 && magnitude >= 0x1p-449 && magnitude <= 0x1p449) {
+        ++inside;
+      }
+    }
+    int64_t carried = cache.counts.carried - before.carried;
+    int64_t unproven = cache.counts.unproven - before.unproven;
+    EXPECT_LE(inside - carried, 1 + unproven)
+        << hex(base) << ": " << carried << " carried, " << unproven
+        << " not proven";
+  }
+  EXPECT_LE(cache.counts.unproven, 10);
 }
 
 }  // namespace

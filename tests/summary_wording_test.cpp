@@ -29,8 +29,8 @@ TEST(SummaryWording, AnArmDearerFromMonthOneIsNeverTheCheaperLoan) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(
       run.out.find("\nBreak-even: none. The ARM costs more from month 1, when "
-                   "its interest\nto date, 1750.00, exceeds the fixed loan's, "
-                   "1625.00, and it stays above\nthe fixed loan's in every "
+                   "its interest to\ndate, 1750.00, exceeds the fixed loan's, "
+                   "1625.00, and it stays above the\nfixed loan's in every "
                    "month: the ARM is never the cheaper loan.\n"),
       std::string::npos)
       << run.out;
@@ -49,6 +49,23 @@ TEST(SummaryWording, AnArmDearerFromMonthOneIsNeverTheCheaperLoan) {
     ASSERT_EQ(fields.size(), 10u);
     EXPECT_GT(std::stod(fields[6]), std::stod(fields[7])) << lines[m];
   }
+}
+
+// The sentence is broken at its blanks into lines of at most 72 columns
+// whatever its figures' widths. Month 1's interest is 1e12 * .2 / 12 =
+// 16666666666.67 for each loan, and the ARM's cost 0.01 more.
+TEST(SummaryWording, ADearerArmsSentenceIsWrappedByItsWords) {
+  program_run run = run_with({"-a", "1e12", "-f", ".2", "-r", ".2", "-s", "0",
+                              "-c", ".2", "-m", "12", "--arm-costs", ".01"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(
+      run.out.find("\nBreak-even: none. The ARM costs more from month 1, when "
+                   "its cost to\ndate, 16666666666.68, exceeds the fixed "
+                   "loan's, 16666666666.67, and it\nstays above the fixed "
+                   "loan's in every month: the ARM is never the\ncheaper "
+                   "loan.\n"),
+      std::string::npos)
+      << run.out;
 }
 
 // A cap below the start is said to keep the rate where it starts; a cap at

@@ -1,64 +1,35 @@
 // power(): a double raised to a whole number, correctly rounded.
+//
+// The exact power is approximated in double-word arithmetic (double_word.h)
+// with a rigorous bound on its relative error, and its double is the high
+// part whenever the bound proves that every number that close rounds to
+// it; MPFR decides otherwise. Two ways give the double word:
+// - binary powering, for any base and exponent;
+// - a walk down the exponents of one base: x^(n-1) = x^n × (1/x), one
+//   double-word product with the base's reciprocal, worked out once.
+//
+// Error bounds. Every value met is the exact one times a product of
+// factors (1 + η), each |η| at most a bound a of double_word.h; for a
+// product whose bounds sum to A <= 1 its relative error is at most
+// e^A - 1 <= A + A² (above by e^A, below by 1 - A). So it is enough to add
+// up the bounds, in units of u² = 2^-106:
+// - binary powering multiplies n - 1 times in all: a value standing for
+//   x^k carries at most k - 1 multiplications' factors (x^1 none; x^a times
+//   x^b carries (a - 1) + (b - 1) + 1), so 9 (n - 1) units;
+// - each step of the walk multiplies once by the reciprocal, itself within
+//   4 units of 1/x: 9 + 4 = 13 units a step, on top of the bound of the
+//   value it starts from.
+// A power is rounded from its double word only while its bound is at most
+// 2^25 units (2^-81): x^32767 by binary powering and then every step down
+// to x^2 stays below 2^20.
 #include "comparison/power.h"
 
 #include <mpfr.h>
 
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 
 namespace {
-
-// A double-word number: the unevaluated sum hi + lo, with hi the double
-// nearest to it. It carries about 106 bits.
-struct double_word {
-  double hi;
-  double lo;
-};
-
-// Splits `a` into two halves of 26 bits whose sum is `a` (Veltkamp).
-void split(double a, double& high, double& low) {
-  double c = 134217729.0 * a;  // 2^27 + 1
-  high = c - (c - a);
-  low = a - high;
-}
-
-// The exact product a × b (Dekker), for |a|, |b| where neither the split
-// overflows nor a partial product underflows.
-double_word two_product(double a, double b) {
-  double p = a * b;
-  double ah, al, bh, bl;
-  split(a, ah, al);
-  split(b, bh, bl);
-  double e = ((ah * bh - p) + ah * bl + al * bh) + al * bl;
-  return {p, e};
-}
-
-// a + b as a double-word, for |a| >= |b|.
-double_word fast_two_sum(double a, double b) {
-  double s = a + b;
-  return {s, b - (s - a)};
-}
-
-// x × y, within 9 × 2^-106 of the exact product, relatively: the low part of
-// x.hi × y.hi is exact, its two cross terms are each rounded once and summed
-// once, x.lo × y.lo (below 2^-106 of the product) is left out, and adding
-// the cross terms to the low part rounds once more.
-double_word multiply(double_word x, double_word y) {
-  double_word c = two_product(x.hi, y.hi);
-  double cross = x.hi * y.lo + x.lo * y.hi;
-  return fast_two_sum(c.hi, c.lo + cross);
-}
-
-// x × x, the same as multiply(x, x) to the last bit, with one split fewer.
-double_word square(double_word x) {
-  double p = x.hi * x.hi;
-  double h, l;
-  split(x.hi, h, l);
-  double e = ((h * h - p) + h * l + l * h) + l * l;
-  double cross = x.hi * x.lo + x.lo * x.hi;
-  return fast_two_sum(p, e + cross);
-}
 
 // Half the distance from the positive double `x` to its neighbour above
 // (`up`) or below: half an ulp, or a quarter of one below a power of two.
@@ -71,27 +42,40 @@ double half_gap(double x, bool up) {
   return std::fabs(neighbour - x) / 2;
 }
 
-// The magnitudes for which the products above are as exact as they claim:
-// every partial product of two such numbers, low halves included, stays far
-// from double's overflow and underflow.
+// The magnitudes for which the products are as exact as double_word.h
+// claims. Every power x^k of a walk down from x^n lies between x and x^n,
+// so a walk that starts inside stays inside.
 bool in_safe_range(double x) {
   return x >= 0x1p-450 && x <= 0x1p450;
 }
 
-// The largest exponent the fast way takes. Squaring doubles the relative
-// error of a power, so x^n by binary powering is within (n - 1) × 9 × 2^-106
-// of the exact x^n: below 2^-86 of it for every exponent up to 2^16.
+// The largest exponent binary powering takes: 9 (2^16 - 1) units.
 const int largest_fast_exponent = 1 << 16;
 
-// What the rounding test allows for that error: 2^-80 of the result, far
-// above 2^-86, so that the test itself, rounded in double, stays on the
-// safe side.
-const double error_allowance = 0x1p-80;
+// The largest error bound a double word is rounded with, in units of u².
+const int largest_error = 1 << 25;
 
-// |base|^exponent in double-word arithmetic by binary powering, for
-// |base| in the safe range. Every value met lies between |base| and
-// |base|^exponent, so checking each against the safe range keeps every
-// product exact where it needs to be. False when one leaves it.
+// True when hi is the correctly rounded value of every number within
+// relative error e^A - 1 of hi + lo, A <= 2^-81, for hi in the safe range:
+// when lo keeps clear of the midpoint between hi and its neighbour on lo's
+// side by 2^-80 hi. That error is at most 2^-81 (1 + 2^-80) (1 + u) hi, and
+// the test's own subtraction, rounded, can move its right side up by at
+// most u times a half gap, below 2^-106 hi: so the exact power lies
+// strictly between the midpoints around hi. Exact midpoints never pass.
+bool proven(double_word r) {
+  return r.lo == 0 ||
+         std::fabs(r.lo) < half_gap(r.hi, r.lo > 0) - r.hi * 0x1p-80;
+}
+
+// base^exponent from the proven high part of |base|^exponent.
+double with_sign(double magnitude, double base, int exponent) {
+  return base < 0 && (exponent & 1) != 0 ? -magnitude : magnitude;
+}
+
+// |base|^exponent by binary powering, for |base| in the safe range. Every
+// value met lies between |base| and |base|^exponent, so checking each
+// against the safe range keeps every product exact where it needs to be.
+// False when one leaves it.
 bool binary_power(double magnitude, int exponent, double_word& result) {
   double_word x = {magnitude, 0.0};
   bool started = false;
@@ -114,19 +98,69 @@ bool binary_power(double magnitude, int exponent, double_word& result) {
   }
 }
 
-// The correctly rounded base^exponent, from r = |base|^exponent within
-// 2^-86 of the exact power. The exact power lies within error_allowance ×
-// hi of hi + lo; hi is the answer when that whole interval rounds to hi:
-// when lo keeps clear of the midpoint between hi and its neighbour on lo's
-// side by more than the error. Otherwise, and at an exact midpoint, MPFR
-// decides.
-double rounded(double_word r, double base, int exponent) {
-  if (r.lo != 0 &&
-      !(std::fabs(r.lo) < half_gap(r.hi, r.lo > 0) - r.hi * error_allowance)) {
+// |base|^exponent by binary powering where it can be, for exponents from 2
+// to the largest, with its bound; false where it cannot.
+bool double_word_power(double base, int exponent, double_word& result,
+                       int& error) {
+  double magnitude = std::fabs(base);
+  if (exponent < 2 || exponent > largest_fast_exponent ||
+      !in_safe_range(magnitude) || !binary_power(magnitude, exponent, result)) {
+    return false;
+  }
+  error = multiply_error * (exponent - 1);
+  return true;
+}
+
+// The next lower power of the walk `w` if its bound proves its rounding.
+bool carried_power(power_walk& w, double& value) {
+  double_word next = multiply(w.value, w.reciprocal, w.reciprocal_halves);
+  int error = w.error + multiply_error + reciprocal_error;
+  if (error > largest_error || !proven(next)) {
+    return false;
+  }
+  w.value = next;
+  w.error = error;
+  w.exponent -= 1;
+  value = with_sign(next.hi, w.base, w.exponent);
+  return true;
+}
+
+// base^exponent where the cache has not kept it: carried down the walk when
+// it holds the power one higher of the same base, else worked out afresh
+// and kept as the walk's new start.
+double new_power(double base, int exponent, power_cache& cache) {
+  power_walk& w = cache.walk;
+  if (exponent >= 2 && exponent == w.exponent - 1 && base == w.base) {
+    double value;
+    if (carried_power(w, value)) {
+      ++cache.counts.carried;
+      return value;
+    }
+    ++cache.counts.unproven;
+  }
+  double_word r;
+  int error = 0;
+  if (!double_word_power(base, exponent, r, error)) {
+    w.exponent = 0;
+    if (exponent == 0 || exponent == 1) {
+      return power(base, exponent);
+    }
+    ++cache.counts.by_mpfr;
     return power_by_mpfr(base, exponent);
   }
-  bool negative = base < 0 && (exponent & 1) != 0;
-  return negative ? -r.hi : r.hi;
+  double magnitude = std::fabs(base);
+  w.base = base;
+  w.exponent = exponent;
+  w.value = r;
+  w.error = error;
+  w.reciprocal = reciprocal(magnitude);
+  w.reciprocal_halves = split(w.reciprocal.hi);
+  if (!proven(r)) {
+    ++cache.counts.by_mpfr;
+    return power_by_mpfr(base, exponent);
+  }
+  ++cache.counts.afresh;
+  return with_sign(r.hi, base, exponent);
 }
 
 }  // namespace
@@ -139,7 +173,7 @@ double power(double base, int exponent, power_cache& cache) {
       return e.value;
     }
   }
-  double value = power(base, exponent);
+  double value = new_power(base, exponent, cache);
   int k = 1 - cache.last_used;
   cache.kept[k] = {base, exponent, value};
   cache.last_used = k;
@@ -153,16 +187,12 @@ double power(double base, int exponent) {
   if (exponent == 1) {
     return base;
   }
-  double magnitude = std::fabs(base);
-  if (exponent < 0 || exponent > largest_fast_exponent ||
-      !in_safe_range(magnitude)) {
+  double_word r;
+  int error = 0;
+  if (!double_word_power(base, exponent, r, error) || !proven(r)) {
     return power_by_mpfr(base, exponent);
   }
-  double_word r = {0.0, 0.0};
-  if (!binary_power(magnitude, exponent, r)) {
-    return power_by_mpfr(base, exponent);
-  }
-  return rounded(r, base, exponent);
+  return with_sign(r.hi, base, exponent);
 }
 
 double power_by_mpfr(double base, int exponent) {

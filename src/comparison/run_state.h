@@ -33,7 +33,8 @@ struct run_state {
   // before the latest change of rate.
   int16_t plan_began = 0;
   rate_plan plan;  // the ARM's rate at each adjustment in this pass
-  // The latest power of each loan's annuity factors: they only save work.
+  // What each loan's annuity factors keep of their powers, the latest ones
+  // and the one carried to the next month: they only save work.
   power_cache fix_powers;
   power_cache arm_powers;
 };

@@ -172,12 +172,12 @@ void add_horizon(page& p, const loan_terms& terms, const summary_notes& notes) {
       "<section id=\"horizon\">\n<h2>If you sell or refinance</h2>\n"
       "<table>\n<caption>");
   p.text(with_costs(terms)
-             ? "Sold or refinanced after a month: what each loan has cost by "
-               "then (interest and up-front costs), what is still owed, and "
-               "which has cost less"
-             : "Sold or refinanced after a month: what each loan has cost by "
-               "then (the interest paid), what is still owed, and which has "
-               "cost less");
+             ? "Sold or refinanced after so many months: what each loan has "
+               "cost by then (interest and up-front costs), what is still "
+               "owed, and which has cost less"
+             : "Sold or refinanced after so many months: what each loan has "
+               "cost by then (the interest paid), what is still owed, and "
+               "which has cost less");
   p.raw(
       "</caption>\n<thead><tr><th scope=\"col\">After month</th>"
       "<th scope=\"col\" class=\"words\">In years</th>"
@@ -323,7 +323,8 @@ void add_months(page& p, const summary_notes& notes,
 
 // The style sheet: for the screen, and for paper of any size (A4 and US
 // Letter among them), the terms and the page number in each page's
-// margins.
+// margins. On a narrow screen figures stay whole and a wide table scrolls
+// in its section, its caption in view; on paper a cell breaks anywhere.
 void add_style(page& p, const loan_terms& terms) {
   p.raw(
       "<style>\n"
@@ -332,15 +333,18 @@ void add_style(page& p, const loan_terms& terms) {
       "body { max-width: 990px; margin: 0 auto; padding: 0 12px 24px; }\n"
       "h1 { font-size: 1.5em; margin: 0.8em 0 0.3em; }\n"
       "h2 { font-size: 1.2em; margin: 1.2em 0 0.4em; }\n"
-      "dl { display: grid; grid-template-columns: max-content auto; "
+      "dl { display: grid; grid-template-columns: fit-content(40%) auto; "
       "gap: 0.2em 1em; margin: 0; }\n"
       "dt { font-weight: bold; } dd { margin: 0; }\n"
       "#answer p { margin: 0.4em 0; }\n"
       "table { border-collapse: collapse; margin: 0.4em 0; "
       "font-variant-numeric: tabular-nums; }\n"
-      "caption { text-align: left; font-style: italic; padding: 0.3em 0; }\n"
+      "caption { text-align: left; font-style: italic; padding: 0.3em 0; "
+      "max-width: calc(100vw - 24px); position: sticky; left: 0; }\n"
       "th, td { padding: 0.15em 0.5em; border-bottom: 1px solid #dddddd; "
-      "text-align: right; overflow-wrap: anywhere; }\n"
+      "text-align: right; }\n"
+      "td, tbody th { white-space: nowrap; } section { overflow-x: auto; }\n"
+      "td.words:last-child { white-space: normal; }\n"
       "thead th { border-bottom: 2px solid #888888; vertical-align: bottom; "
       "}\n"
       "th.words, td.words { text-align: left; }\n"
@@ -366,7 +370,8 @@ void add_style(page& p, const loan_terms& terms) {
       "  body { max-width: none; padding: 0; }\n"
       "  thead { display: table-header-group; }\n"
       "  tbody, tr, figure, svg { break-inside: avoid; }\n"
-      "  th, td { padding: 0.1em 0.3em; }\n"
+      "  th, td { padding: 0.1em 0.3em; overflow-wrap: anywhere; }\n"
+      "  section { overflow: visible; }\n"
       "  figure svg { width: 100%; }\n"
       "  #chart, #months { break-before: page; }\n"
       "  h2 { break-after: avoid; }\n"

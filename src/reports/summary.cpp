@@ -67,13 +67,15 @@ std::string horizon_table(const loan_terms& terms, const summary_notes& notes) {
     }
   }
   std::string text =
-      with_costs(terms)
-          ? "\nSold or refinanced after a month: what each loan has cost by "
-            "then (interest\nand up-front costs), what is still owed, and "
-            "which has cost less\n"
-          : "\nSold or refinanced after a month: what each loan has cost by "
-            "then (the\ninterest paid), what is still owed, and which has "
-            "cost less\n";
+      "\n" + wrapped(with_costs(terms)
+                         ? "Sold or refinanced after so many months: what "
+                           "each loan has cost by then (interest and "
+                           "up-front costs), what is still owed, and which "
+                           "has cost less"
+                         : "Sold or refinanced after so many months: what "
+                           "each loan has cost by then (the interest paid), "
+                           "what is still owed, and which has cost less",
+                     "");
   std::string head_left = "  " + right("Month", month_w) + "  In years" +
                           std::string(years_w - 8, ' ');
   std::string fixed_head = "Fixed loan";

@@ -126,13 +126,13 @@ std::string break_even_text(const loan_terms& terms,
   }
   const month_figures& b = notes.break_even;
   if (b.j == 1 && notes.dearer_every_month) {
-    return std::string(
-               "Break-even: none. The ARM costs more from month 1, "
-               "when its ") +
-           whats + "\nto date, " + figure(b.cost_arm) +
-           ", exceeds the fixed loan's, " + figure(b.cost_fix) +
-           ", and it stays above\nthe fixed loan's in every month: the ARM "
-           "is never the cheaper loan.\n";
+    return wrapped(std::string("Break-even: none. The ARM costs more from "
+                               "month 1, when its ") +
+                       whats + " to date, " + figure(b.cost_arm) +
+                       ", exceeds the fixed loan's, " + figure(b.cost_fix) +
+                       ", and it stays above the fixed loan's in every "
+                       "month: the ARM is never the cheaper loan.",
+                   "");
   }
   if (b.j == 1 && notes.has_cheaper_again) {
     // Dearer at first, through its up-front costs, then no longer.

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Fails when a source file includes a header from a layer above its own.
+
+The program's folders stand in layers, each using only those below it (and
+the console and the arithmetic nothing of each other). The build gives
+every library the whole source tree as its include path, so nothing but
+this check holds the layers apart. Usage: include_layers_test.py SRC_DIR
+"""
+import os
+import re
+import sys
+
+# What each folder may include besides itself; "" is the top of the source
+# tree (the command line), whose files may include one another.
+ALLOWED = {
+    "comparison": set(),
+    "console": set(),
+    "reports": {"comparison", "console"},
+    "dialogue": {"comparison", "console", "reports"},
+    "outputs": {"comparison", "console", "reports"},
+    "": {"comparison", "console", "reports", "outputs"},
+}
+# main.cpp starts either mode, and may include anything.
+EVERYTHING = set(ALLOWED) | {""}
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+
+
+def folder_of(path):
+    """The folder of a path relative to the source tree ("" for the top)."""
+    return os.path.dirname(path)
+
+
+def problems(src):
+    found = []
+    for root, _, files in os.walk(src):
+        for name in sorted(files):
+            if not name.endswith((".cpp", ".h")):
+                continue
+            path = os.path.relpath(os.path.join(root, name), src)
+            folder = folder_of(path)
+            if folder not in ALLOWED:
+                found.append(f"{path}: the folder {folder!r} has no layer here")
+                continue
+            may = EVERYTHING if path == "main.cpp" else ALLOWED[folder] | {folder}
+            with open(os.path.join(src, path), encoding="utf-8") as f:
+                text = f.read()
+            for header in INCLUDE.findall(text):
+                # A header beside the file, named without its folder.
+                if os.path.exists(os.path.join(src, folder, header)) and "/" not in header:
+                    target = folder
+                else:
+                    target = folder_of(header)
+                if not os.path.exists(os.path.join(src, header)) and target != folder:
+                    found.append(f"{path}: includes {header}, which is no file of the program")
+                elif target not in may:
+                    found.append(
+                        f"{path}: includes {header}, from {target or 'the top'}, "
+                        f"a layer {folder or 'the top'} may not use")
+    return found
+
+
+def main():
+    src = sys.argv[1]
+    found = problems(src)
+    for line in found:
+        print(line)
+    if found:
+        sys.exit(1)
+    print("every include stays within its layer or goes down")
+
+
+if __name__ == "__main__":
+    main()
