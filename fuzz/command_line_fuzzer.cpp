@@ -1,6 +1,5 @@
 // Feeds arbitrary command lines to the option reader: the bytes, split at
 // NULs, are the arguments after the program's name.
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -32,18 +31,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // A request to compare has every term in range, those that end at the
   // term's length among them; the schedule's default of 12 months stands
-  // even when the term is shorter.
+  // even when the term is shorter. The amount is from half a cent to ten
+  // trillion, a cost 0 or the same; a rate 0 or from 2e-7 up to 1.
   const loan_terms& t = req.terms;
   const loan_terms defaults;
   auto within_term = [&t](int months, int by_default) {
     return months >= 1 && (months <= t.length || months == by_default);
   };
-  if (!(t.loan > 0) || t.length < 1 || !(t.fix_i >= 0 && t.fix_i < 1) ||
-      !(t.maximum >= 0 && t.maximum < 1) ||
+  auto sum = [](double x, bool zero_allowed) {
+    return (zero_allowed && x == 0) || (x >= 0.005 && x <= 1e13);
+  };
+  auto rate = [](double x) { return x == 0 || (x >= 2e-7 && x < 1); };
+  if (!sum(t.loan, false) || t.length < 1 || !rate(t.fix_i) ||
+      !rate(t.arm_i_r) || !rate(t.jump) || !rate(t.maximum) ||
+      (t.first_jump && !rate(*t.first_jump)) ||
       !within_term(t.initial_months, defaults.initial_months) ||
-      !within_term(t.interval, defaults.interval) || !(t.fix_costs >= 0) ||
-      !(t.arm_costs >= 0) || !std::isfinite(t.fix_costs) ||
-      !std::isfinite(t.arm_costs)) {
+      !within_term(t.interval, defaults.interval) || !sum(t.fix_costs, true) ||
+      !sum(t.arm_costs, true)) {
     __builtin_trap();
   }
   for (int month : req.horizon) {

@@ -4,30 +4,17 @@
 
 #include <getopt.h>
 
+#include <cstdio>
 #include <cstring>
 #include <span>
 #include <vector>
 
 #include "message_text.h"
+#include "other_options.h"
 #include "output_options.h"
 #include "term_options.h"
 
 namespace {
-
-// An option that is neither a term nor an output.
-struct other_option {
-  const char* name;
-  char letter;
-  const char* value_name;  // the value it requires, or null for none
-  const char* help;
-};
-
-const other_option destination_option = {
-    "destination", 'd', "DEST", "the printer or class that lp sends it to"};
-const other_option help_option = {"help", 'h', nullptr,
-                                  "show this help and exit"};
-const other_option version_option = {"version", 'V', nullptr,
-                                     "show the version and exit"};
 
 // getopt's value for the term of row k without a short form is this and k.
 const int term_without_letter = 256;
@@ -64,10 +51,9 @@ option_lists getopt_lists() {
         : o.file == file_argument::optional ? optional_argument
                                             : required_argument);
   }
-  for (const other_option* o :
-       {&destination_option, &help_option, &version_option}) {
-    add(o->name, o->letter,
-        o->value_name != nullptr ? required_argument : no_argument);
+  for (const other_option& o : other_options()) {
+    add(o.name, o.letter,
+        o.value_name != nullptr ? required_argument : no_argument);
   }
   lists.long_options.push_back({nullptr, 0, nullptr, 0});
   return lists;
@@ -197,9 +183,20 @@ command_request usage_error(const std::string& line) {
 // Runs getopt_long again over `args` with every control character made
 // visible, and with getopt's messages on, to its first error: the message
 // getopt gives for the first error of the true arguments, the same in
-// every word but those characters, which a terminal would act on.
+// every word but those characters, which a terminal would act on. A short
+// option that is such a byte itself (getopt's `optopt`) would turn into
+// the backslash of its escape there: its message is getopt's own words
+// with the whole escape.
 void report_option_error(const option_lists& lists,
-                         const std::vector<char*>& args) {
+                         const std::vector<char*>& args, int bad_option) {
+  // getopt reads a short option as a char, signed here: 0x9b is -101.
+  std::string letter(1, static_cast<char>(bad_option));
+  if (bad_option > -128 && bad_option < 256 && bad_option != 0 &&
+      visible(letter) != letter) {
+    std::fprintf(stderr, "%s: invalid option -- '%s'\n", args[0],
+                 visible(letter).c_str());
+    return;
+  }
   std::vector<std::string> shown;
   for (char* a : args) {
     if (a != nullptr) {
@@ -278,7 +275,9 @@ The terms, all six of them; rates are yearly fractions (.07 is 7 %):
     }
   };
   terms_given(true);
-  text += R"(Rates, step and cap are at least 0 and below 1.
+  text +=
+      R"(Rates, step and cap are 0, or from 0.0000002 up to, not including, 1;
+the amount and the costs at most 1e13 (ten trillion) and not below 0.005.
 
 The ARM's schedule and the costs, each optional:
 )";
@@ -300,15 +299,15 @@ Outputs, as many as wanted; the summary when none is named:
                                                            : "=FILE";
     text += help_line(o.letter, o.name, file, o.help);
   }
-  text += help_line(destination_option);
+  text += help_line(destination_option());
   text +=
       R"(A FILE of - is standard output. An optional FILE is joined on, as in
 --csv=FILE or -CFILE; a required value may follow a blank too. A file is
 replaced whole or not at all where it can be (see FILES in the manual).
 
 )";
-  text += help_line(help_option);
-  text += help_line(version_option);
+  text += help_line(help_option());
+  text += help_line(version_option());
   text += R"(
 Exit status: 0 on success, 1 when an output could not be written, 2 for a
 usage error. The dialogue always ends with 0.
@@ -359,12 +358,12 @@ command_request parse_command_line(int argc, char** argv) {
       break;
     }
     if (c == '?') {
-      report_option_error(lists, args);
+      report_option_error(lists, args, optopt);
       return usage_error("");
     }
-    if (c == help_option.letter || c == version_option.letter) {
-      req.what = c == help_option.letter ? command_request::action::help
-                                         : command_request::action::version;
+    if (c == help_option().letter || c == version_option().letter) {
+      req.what = c == help_option().letter ? command_request::action::help
+                                           : command_request::action::version;
       return req;
     }
     const char* value = optarg != nullptr ? optarg : "";
@@ -396,8 +395,8 @@ command_request parse_command_line(int argc, char** argv) {
       if (empty_value) {
         return usage_error(option + " needs a name that is not empty");
       }
-    } else if (c == destination_option.letter) {
-      std::string option = std::string("--") + destination_option.name;
+    } else if (c == destination_option().letter) {
+      std::string option = std::string("--") + destination_option().name;
       if (destination_given) {
         return usage_error(option + " is given twice");
       }
@@ -463,7 +462,7 @@ command_request parse_command_line(int argc, char** argv) {
     any = any || req.outputs[o].wanted;
   }
   if (destination_given && !to_spooler) {
-    return usage_error(std::string("--") + destination_option.name +
+    return usage_error(std::string("--") + destination_option().name +
                        " needs --" + (spooled != nullptr ? spooled->name : "") +
                        " without a FILE");
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/keyboard.h"
+#include "reports/figure_text.h"
 
 namespace {
 
@@ -59,22 +60,118 @@ std::string hundredth(double x) {
   return "0." + std::string(static_cast<size_t>(1 - exponent), '0') + digits;
 }
 
-// The amount borrowed: a finite number above 0.
-bool read_amount(const char* text, command_request& req, std::string& problem) {
-  if (!read_number(text, req.terms.loan, problem)) {
+// The largest amount and up-front costs: ten trillion. With it every
+// figure is finite, and every total at rates below 1 over 32767 months
+// (less than a twelfth of the amount a month in interest) stays far below
+// 2^63 cents.
+const double largest_sum = 1e13;
+
+// The smallest rate above 0 whose figures are sound. The annuity factor
+// divides by r/12 but raises 1 + r/12 rounded to a double, which is off by
+// up to 2^-53; the last month's interest is then r^2/144 less that error,
+// negative for r/12 below 2^-26.5, a yearly 1.26e-7. The bound leaves room
+// for the rounding of the factors themselves.
+const double smallest_rate = 2e-7;
+
+// The decimal number `text` stands for before it is rounded to a double, as
+// far as a message needs it: its sign, and its digits 0.D times 10^E.
+// `text` is a number as read_number() reads it.
+struct typed_number {
+  bool negative = false;
+  std::string digits;  // D, without leading or trailing zeros; empty for 0
+  long exponent = 0;   // E
+};
+
+typed_number typed(const char* text) {
+  typed_number n;
+  const char* p = text;
+  n.negative = *p == '-';
+  p += *p == '-' || *p == '+' ? 1 : 0;
+  std::string all;
+  long decimals = 0;
+  bool after_point = false;
+  for (; *p != '\0' && *p != 'e' && *p != 'E'; ++p) {
+    if (*p == '.') {
+      after_point = true;
+    } else {
+      all += *p;
+      decimals += after_point ? 1 : 0;
+    }
+  }
+  long power = 0;
+  if (*p != '\0') {
+    ++p;
+    bool down = *p == '-';
+    p += *p == '-' || *p == '+' ? 1 : 0;
+    for (; *p != '\0'; ++p) {
+      power = power > 100000000 ? power : power * 10 + (*p - '0');
+    }
+    power = down ? -power : power;
+  }
+  size_t lead = all.find_first_not_of('0');
+  if (lead == std::string::npos) {
+    return n;
+  }
+  size_t last = all.find_last_not_of('0');
+  n.digits = all.substr(lead, last + 1 - lead);
+  n.exponent = static_cast<long>(all.size() - lead) - decimals + power;
+  return n;
+}
+
+// Whether `x` shows as 0.00 where money is written with two decimals.
+bool shows_no_cent(double x) {
+  report_text shown;
+  add_fixed(shown, std::fabs(x), 2);
+  return shown.view() == "0.00";
+}
+
+// Checks an amount (`zero_allowed` false) or a cost, `value` as read from
+// `text`: not below 0, at most largest_sum, and shown as more than 0.00
+// unless it is 0, which only a cost may be.
+bool check_sum(const char* text, double value, bool zero_allowed,
+               std::string& problem) {
+  typed_number n = typed(text);
+  bool zero = n.digits.empty();
+  if (n.negative && !zero) {
+    problem = zero_allowed ? "must be at least 0" : "must be above 0";
     return false;
   }
-  if (!(req.terms.loan > 0)) {
+  if (zero && !zero_allowed) {
     problem = "must be above 0";
+    return false;
+  }
+  if (!zero && shows_no_cent(value)) {
+    problem = std::string(zero_allowed ? "must be 0 or at least 0.005"
+                                       : "must be at least 0.005") +
+              ": below half a cent it shows as 0.00";
+    return false;
+  }
+  if (value > largest_sum) {
+    problem = "must be at most 10000000000000 (ten trillion)";
     return false;
   }
   return true;
 }
 
-// Checks a rate, a step or a cap: a fraction from 0 up to, not including, 1.
+// The amount borrowed: above 0 and at most largest_sum.
+bool read_amount(const char* text, command_request& req, std::string& problem) {
+  return read_number(text, req.terms.loan, problem) &&
+         check_sum(text, req.terms.loan, false, problem);
+}
+
+// Checks a rate, a step or a cap: 0, or a fraction from smallest_rate up
+// to, not including, 1.
 bool check_rate(const char* text, double value, std::string& problem) {
-  if (value < 0) {
+  typed_number n = typed(text);
+  if (n.negative && !n.digits.empty()) {
     problem = "must be at least 0";
+    return false;
+  }
+  if (value >= 1 && n.exponent <= 0) {
+    // Typed below 1, but nearer 1 than the largest double below it.
+    problem =
+        "must be below 1, and is 1 as read: the highest rate is "
+        "0.9999999999999999";
     return false;
   }
   if (value >= 1) {
@@ -83,6 +180,12 @@ bool check_rate(const char* text, double value, std::string& problem) {
         value < 100 ? "write " + hundredth(value) + " for " + text + " %"
                     : "write .07 for 7 %";
     problem = "must be below 1: rates are fractions, " + example;
+    return false;
+  }
+  if (!n.digits.empty() && value < smallest_rate) {
+    problem =
+        "must be 0 or at least 0.0000002: a smaller rate's interest is lost "
+        "to rounding";
     return false;
   }
   return true;
@@ -106,18 +209,12 @@ bool read_first_step(const char* text, command_request& req,
   return true;
 }
 
-// Up-front costs into `field`: a finite number, at least 0.
+// Up-front costs into `field`: 0, or from half a cent to largest_sum.
 template <double loan_terms::*field>
 bool read_cost(const char* text, command_request& req, std::string& problem) {
   double& value = req.terms.*field;
-  if (!read_number(text, value, problem)) {
-    return false;
-  }
-  if (value < 0) {
-    problem = "must be at least 0";
-    return false;
-  }
-  return true;
+  return read_number(text, value, problem) &&
+         check_sum(text, value, true, problem);
 }
 
 // A whole number of months from 1 to 32767.
@@ -201,7 +298,7 @@ bool horizon_within_term(const command_request& req, std::string& value) {
 // clang-format off
 const term_option rows[] = {
     {"amount", 'a', "AMOUNT",
-     "the amount borrowed, above 0 (90000)",
+     "the amount borrowed, from 0.005 to 1e13 (90000)",
      true, read_amount, nullptr},
     {"fixed-rate", 'f', "RATE",
      "the fixed-rate loan's rate (.07)",
@@ -232,7 +329,7 @@ const term_option rows[] = {
      false, read_first_step, nullptr},
     {"fixed-costs", 0, "AMOUNT",
      "points and fees paid at the start for the fixed\n"
-     "loan, at least 0 (0)",
+     "loan, 0 or from 0.005 to 1e13 (0)",
      false, read_cost<&loan_terms::fix_costs>, nullptr},
     {"arm-costs", 0, "AMOUNT",
      "the same for the ARM (0)",

@@ -27,6 +27,10 @@ struct term_option {
   // and only when this one was given: false, with the value out of range in
   // `value`, when the value given is past the term. Null for none.
   bool (*within_term)(const command_request& req, std::string& value);
+  // The values it takes, when they are a fixed list ("fixed", "arm"),
+  // ended by a null; null for any value. Shell completion offers them; a
+  // term whose value_name is "FILE" is offered file names instead.
+  const char* const* choices = nullptr;
 };
 
 // Every term, in the order the help lists them and the message of the

@@ -442,7 +442,16 @@ def check_summary(c, text, terms, months):
                           r"(\S+) %", line) for line in lines]
     rises = [r for r in rises if r]
     expected_lines += len(rises)
-    risen = [f for f in months if f.rose]
+    # A rise that shows the same rate and payment as the one listed before
+    # it (or as month 1) says nothing new and is left out.
+    risen = []
+    for f in months:
+        before = risen[-1] if risen else first
+        if f.rose and f.j != before.j and (
+                fixed(to_double(f.rate * 100), 4) !=
+                fixed(to_double(before.rate * 100), 4) or
+                fixed(f.arm_payment, 2) != fixed(before.arm_payment, 2)):
+            risen.append(f)
     c.equal("summary: months of the rises", [int(r[1]) for r in rises],
             [f.j for f in risen])
     for r, f in zip(rises, risen):

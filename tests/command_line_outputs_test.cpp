@@ -154,22 +154,20 @@ TEST(CommandLineOutputs, EveryKeptPageIsTheSame) {
   }
 }
 
-// Terms at the edges of what the options accept, whose figures run to
-// infinities, NaNs, 300 digits or nothing at all: every output is written
-// whole, and nothing aborts.
+// Terms at the edges of what the options accept, whose figures run to 17
+// digits or to payments of nothing at all: every output is written whole,
+// and nothing aborts.
 TEST(CommandLineOutputs, AbsurdFiguresWriteEveryOutputWhole) {
   const strings cases[] = {
-      {"-a", "1.7976931348623157e308", "-f", ".9999999999999999", "-r",
-       ".9999999999999999", "-s", ".9999999999999999", "-c",
-       ".9999999999999999", "-m", "32767"},
-      {"-a", "1.7976931348623157e308", "-f", "0", "-r", "0", "-s", "0", "-c",
-       "0", "-m", "1"},
-      {"-a", "1e300", "-f", ".99", "-r", "0", "-s", "1e-300", "-c", ".99", "-m",
+      {"-a", "1e13", "-f", ".9999999999999999", "-r", ".9999999999999999", "-s",
+       ".9999999999999999", "-c", ".9999999999999999", "-m", "32767"},
+      {"-a", "1e13", "-f", "0", "-r", "0", "-s", "0", "-c", "0", "-m", "1"},
+      {"-a", "1e13", "-f", ".99", "-r", "0", "-s", "2e-7", "-c", ".99", "-m",
        "600"},
-      {"-a", "5e-324", "-f", ".07", "-r", ".045", "-s", ".01", "-c", ".095",
+      {"-a", "0.005", "-f", ".07", "-r", ".045", "-s", ".01", "-c", ".095",
        "-m", "360"},
-      {"-a", "2.2250738585072014e-308", "-f", "1e-300", "-r", "5e-324", "-s",
-       "5e-324", "-c", ".5", "-m", "32767"},
+      {"-a", "0.005", "-f", "2e-7", "-r", "2e-7", "-s", "2e-7", "-c", ".5",
+       "-m", "32767"},
       {"-a", "90000", "-f", ".07", "-r", ".999", "-s", ".001", "-c", "0", "-m",
        "32767"},
   };

@@ -3,6 +3,8 @@
 // output, and a standard output that cannot take what is written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -127,9 +129,12 @@ TEST(CommandLineRules, HowTheTermIsRead) {
   }
 }
 
-// An amount is any finite number above 0, however small; a rate, step or
-// cap one from 0 up to, not including, 1, and one of 1 or more is taken
-// for a percentage and answered with the fraction it means.
+// An amount is a number from half a cent, which shows as 0.01, to ten
+// trillion; a rate, step or cap 0 or one from 0.0000002 up to, not
+// including, 1, and one of 1 or more is taken for a percentage and
+// answered with the fraction it means. A message says what was typed,
+// before it was rounded: a tiny number is not 0, nor one just below 1
+// a percentage.
 TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
   const struct {
     const char* option;
@@ -141,8 +146,21 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
       {"-a", ".01", "0.01", nullptr},
       {"-a", "1e-2", "0.01", nullptr},
       {"-a", "0.005", "0.01", nullptr},
-      {"-a", "0.004", "0.00", nullptr},
-      {"-a", "5e-324", "0.00", nullptr},
+      {"-a", "0.004", nullptr,
+       "must be at least 0.005: below half a cent it shows as 0.00"},
+      {"-a", "0.00499999999999999", nullptr,
+       "must be at least 0.005: below half a cent it shows as 0.00"},
+      {"-a", "5e-324", nullptr,
+       "must be at least 0.005: below half a cent it shows as 0.00"},
+      {"-a", "1e-400", nullptr,
+       "must be at least 0.005: below half a cent it shows as 0.00"},
+      {"-a", "-1e-400", nullptr, "must be above 0"},
+      {"-a", "1e13", "10000000000000.00", nullptr},
+      {"-a", "10000000000000.0009", "10000000000000.00", nullptr},
+      {"-a", "10000000000000.01", nullptr,
+       "must be at most 10000000000000 (ten trillion)"},
+      {"-a", "1.7976931348623157e308", nullptr,
+       "must be at most 10000000000000 (ten trillion)"},
       {"-a", "+90000", "90000.00", nullptr},
       {"-a", "90000.", "90000.00", nullptr},
       {"-a", "9e4", "90000.00", nullptr},
@@ -158,10 +176,39 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
       {"-a", "1e", nullptr, "is not a number"},
       {"-f", "0", "0.0000", nullptr},
       {"-f", ".5", "50.0000", nullptr},
-      {"-f", "1e-12", "0.0000", nullptr},
+      {"-f", "2e-7", "0.0000", nullptr},
+      {"-f", "1e-12", nullptr,
+       "must be 0 or at least 0.0000002: a smaller rate's interest is lost "
+       "to rounding"},
+      {"-f", "1.9999999999999e-7", nullptr,
+       "must be 0 or at least 0.0000002: a smaller rate's interest is lost "
+       "to rounding"},
+      {"-f", "1e-400", nullptr,
+       "must be 0 or at least 0.0000002: a smaller rate's interest is lost "
+       "to rounding"},
+      {"-s", "1e-9", nullptr,
+       "must be 0 or at least 0.0000002: a smaller rate's interest is lost "
+       "to rounding"},
       {"-f", "0.99995", "99.9950", nullptr},
       {"-f", ".9999999999999999", "100.0000", nullptr},
+      {"-f", "0.99999999999999999", nullptr,
+       "must be below 1, and is 1 as read: the highest rate is "
+       "0.9999999999999999"},
       {"-f", "-1e-300", nullptr, "must be at least 0"},
+      {"-f", "-1e-400", nullptr, "must be at least 0"},
+      {"-f", "-0", "0.0000", nullptr},
+      // Costs: 0 of either sign, or from half a cent to ten trillion.
+      {"--arm-costs", "0", "(no line Up-front costs, ARM)", nullptr},
+      {"--arm-costs", "-0", "(no line Up-front costs, ARM)", nullptr},
+      {"--arm-costs", "0.005", "0.01", nullptr},
+      {"--arm-costs", "1e13", "10000000000000.00", nullptr},
+      {"--arm-costs", "0.004", nullptr,
+       "must be 0 or at least 0.005: below half a cent it shows as 0.00"},
+      {"--arm-costs", "1e-400", nullptr,
+       "must be 0 or at least 0.005: below half a cent it shows as 0.00"},
+      {"--arm-costs", "-1e-400", nullptr, "must be at least 0"},
+      {"--fixed-costs", "1.0000000000000002e13", nullptr,
+       "must be at most 10000000000000 (ten trillion)"},
       {"-f", "1.0", nullptr,
        "must be below 1: rates are fractions, write 0.01 for 1.0 %"},
       {"-f", "12.5", nullptr,
@@ -184,8 +231,13 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
        "must be below 1: rates are fractions, write .07 for 7 %"},
   };
   for (const auto& c : cases) {
+    bool cost = c.option[1] == '-';
     strings args = example_with(c.option, c.text);
-    std::string name = c.option[1] == 'a'   ? "--amount"
+    if (cost) {
+      args.insert(args.end(), {c.option, c.text});
+    }
+    std::string name = cost                 ? c.option
+                       : c.option[1] == 'a' ? "--amount"
                        : c.option[1] == 'f' ? "--fixed-rate"
                                             : "--step";
     if (c.problem != nullptr) {
@@ -195,10 +247,10 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
     }
     program_run run = run_with(args);
     EXPECT_EQ(run.status, 0) << c.text << ": " << run.err;
-    EXPECT_EQ(
-        stated(run.out, c.option[1] == 'a' ? "Amount borrowed" : "Fixed rate"),
-        c.shown)
-        << c.text;
+    std::string label = cost                 ? "Up-front costs, ARM"
+                        : c.option[1] == 'a' ? "Amount borrowed"
+                                             : "Fixed rate";
+    EXPECT_EQ(stated(run.out, label), c.shown) << c.text;
   }
   // Blanks of any kind before or after a number; the message shows a
   // control character by its octal code.
@@ -215,6 +267,59 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
     expect_usage_error(
         example_with("-a", b.text),
         std::string("--amount ") + b.quoted + " is not a number");
+  }
+}
+
+// At the largest amount and costs, the highest rates and the longest term
+// every figure the JSON gives is a finite number, and in cents below 2^63:
+// a month's interest is below a twelfth of the amount, so the totals stay
+// under 32767 / 12 + 1 times ten trillion, with the costs, about 2.7e18
+// cents.
+TEST(CommandLineRules, TheLargestFiguresFitInWholeCents) {
+  const strings highest = {
+      "-a",        "1e13",          "-f",      ".9999999999999999", "-m",
+      "32767",     "--fixed-costs", "1e13",    "--arm-costs",       "1e13",
+      "--horizon", "1,360,32767",   "--json=-"};
+  for (const strings& arm :
+       {strings{"-r", ".9999999999999999", "-s", "0", "-c",
+                ".9999999999999999"},
+        strings{"-r", "0", "-s", ".1", "-c", ".9999999999999999"}}) {
+    strings args = highest;
+    args.insert(args.end(), arm.begin(), arm.end());
+    program_run run = run_with(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The JSON writes a figure that is not finite as null; only the
+    // break-even month, here none, may be.
+    size_t nulls = 0;
+    for (size_t at = 0; (at = run.out.find("null", at)) != std::string::npos;
+         ++at) {
+      ++nulls;
+    }
+    EXPECT_EQ(nulls,
+              run.out.find("\"break_even_month\":null") != std::string::npos
+                  ? 1u
+                  : 0u);
+    double largest = 0;
+    int numbers = 0;
+    for (size_t at = 0; at < run.out.size();) {
+      size_t from = run.out.find_first_of("-0123456789", at);
+      if (from == std::string::npos) {
+        break;
+      }
+      size_t end = run.out.find_first_not_of("-+.0123456789eE", from);
+      if (from > 0 && run.out[from - 1] == '"') {
+        at = run.out.find('"', from);  // digits in a string
+        continue;
+      }
+      double x = std::stod(run.out.substr(from, end - from));
+      ASSERT_TRUE(std::isfinite(x));
+      largest = std::max(largest, std::fabs(x));
+      ++numbers;
+      at = end;
+    }
+    EXPECT_GT(numbers, 32767 * 5);
+    EXPECT_GT(largest, 2.7e16);  // the totals: 32767 / 12 times 1e13
+    EXPECT_LT(largest * 100, 9.2e18);
   }
 }
 

@@ -327,8 +327,8 @@ TEST(CommandLine, SummaryAgreesWithTheScreenPages) {
       {"zero rates", "90000", "0", "0", "0", "0", 360, 0},
       {"a short term with one rise", "250000", ".05", ".03", ".02", ".06", 30,
        0},
-      // Figures of 300 digits widen every column and stay apart.
-      {"a huge amount", "1e300", ".07", ".045", ".01", ".095", 360, 75},
+      // Figures of the largest amount widen every column and stay apart.
+      {"the largest amount", "1e13", ".07", ".045", ".01", ".095", 360, 75},
   };
   for (const terms_case& c : cases) {
     check_summary_against_screen(c);

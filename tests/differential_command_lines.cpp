@@ -122,16 +122,20 @@ const edge_option edges[] = {
     {"--adjust-every", "1.5", true},
     {"--first-step", "0", false},
     {"--first-step", ".5", false},  // larger than the room under the cap
-    {"--first-step", "1e-12", false},
+    {"--first-step", "2e-7", false},  // the smallest rate above 0
+    {"--first-step", "1e-12", true},
     {"--first-step", "-0.01", true},
     {"--first-step", "1", true},
     {"--fixed-costs", "0", false},
     {"--fixed-costs", "0.005", false},  // half a cent
-    {"--fixed-costs", "1e15", false},
+    {"--fixed-costs", "0.004", true},   // shown as 0.00
+    {"--fixed-costs", "1e13", false},
+    {"--fixed-costs", "1e15", true},
     {"--fixed-costs", "-1", true},
     {"--fixed-costs", "inf", true},
     {"--arm-costs", "0.01", false},
-    {"--arm-costs", "1e300", false},
+    {"--arm-costs", "1e300", true},
+    {"--arm-costs", "1e-400", true},
     {"--arm-costs", "nan", true},
     {"--arm-costs", "-0.01", true},
     {"--horizon", "1", false},
@@ -148,14 +152,20 @@ const edge_option edges[] = {
     {"--months", "0", true},
     {"--months", "32768", true},
     {"--arm-rate", "0", false},
-    {"--arm-rate", "1e-12", false},
+    {"--arm-rate", "2e-7", false},
+    {"--arm-rate", "1e-12", true},
+    {"--step", "1e-400", true},
     {"--fixed-rate", "0", false},
     {"--step", "0", false},
     {"--cap", "0", false},  // below the start
     {"--cap", ".99999", false},
-    {"--amount", "1.7976931348623157e308", false},
-    {"--amount", "9.79e300", false},
+    {"--amount", "1e13", false},  // ten trillion, the largest
+    {"--amount", "1.7976931348623157e308", true},
+    {"--amount", "1.0000000000000002e13", true},
     {"--amount", "0.01", false},
+    {"--amount", "0.005", false},  // half a cent, shown as 0.01
+    {"--amount", "0.004", true},
+    {"--fixed-rate", "0.99999999999999999", true},  // 1 once read
     {"--amount", "0", true},
     {"--arm-rate", "1", true},
 };

@@ -317,4 +317,76 @@ TEST(MonthlyRun, EachMonthsPowersAreCarriedFromTheMonthBefore) {
   }
 }
 
+// The first month in which a loan's interest to date falls, or is below 0,
+// under terms `t`; 0 when it never does.
+int first_fall(const loan_terms& t) {
+  run_state st;
+  compute_payments(t, st);
+  start_pass(t, st);
+  double fix = 0;
+  double arm = 0;
+  for (int j = 1; j <= t.length; ++j) {
+    month_figures f = compute_month(t, st, j);
+    if (!(f.total_I_fix >= fix && f.total_I_arm >= arm)) {
+      return j;
+    }
+    fix = f.total_I_fix;
+    arm = f.total_I_arm;
+  }
+  return 0;
+}
+
+loan_terms small_rate_terms(double rate, int months) {
+  loan_terms t = example_terms();
+  t.loan = 1e13;
+  t.fix_i = t.arm_i_r = t.maximum = rate;
+  t.jump = 0;
+  t.first_jump = 0.0;
+  t.length = static_cast<int16_t>(months);
+  return t;
+}
+
+// The power rounds 1 + r/12 to a double, 2^-53 off at most, where the
+// factor divides by r/12 itself: the last month's interest, r^2/144 less
+// that error, falls below 0 for r/12 under 2^-26.5, a yearly rate of
+// 1.26e-7. The command line's smallest rate above 0, 2e-7, and every rate
+// above it give interest to date that never falls, for the largest amount,
+// at the shortest terms where it is tightest and at the longest; just
+// below 1.26e-7 some rates do not. The amount only scales the payment, by
+// which every month's figure is multiplied.
+TEST(MonthlyRun, TheSmallestRatesGiveInterestThatNeverFalls) {
+  std::vector<double> rates = {2e-7, std::nextafter(2e-7, 1.0)};
+  for (int k = 1; k < 2000; ++k) {
+    rates.push_back(2e-7 * std::pow(50.0, k / 2000.0));  // up to 1e-5
+  }
+  for (double rate : rates) {
+    for (int months = 1; months <= 13; ++months) {
+      EXPECT_EQ(first_fall(small_rate_terms(rate, months)), 0)
+          << rate << ", " << months << " months";
+    }
+  }
+  for (double rate : {2e-7, 2.5e-7, 1e-6}) {
+    for (int months : {24, 360, 32767}) {
+      EXPECT_EQ(first_fall(small_rate_terms(rate, months)), 0)
+          << rate << ", " << months << " months";
+    }
+  }
+  // An ARM from 0 that rises by the smallest rate, and one from it.
+  loan_terms rising = small_rate_terms(0, 360);
+  rising.jump = 2e-7;
+  rising.first_jump = 2e-7;
+  rising.maximum = 1e-5;
+  EXPECT_EQ(first_fall(rising), 0);
+  rising.arm_i_r = 2e-7;
+  rising.length = 32767;
+  rising.maximum = 0.99;
+  EXPECT_EQ(first_fall(rising), 0);
+  int falls = 0;
+  for (int k = 0; k < 2000; ++k) {
+    double rate = 1.2e-7 + k * (1.264e-7 - 1.2e-7) / 2000;
+    falls += first_fall(small_rate_terms(rate, 1)) != 0 ? 1 : 0;
+  }
+  EXPECT_GT(falls, 0);
+}
+
 }  // namespace

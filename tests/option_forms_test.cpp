@@ -84,8 +84,10 @@ TEST(OptionForms, AFileAfterABlankShowsTheJoinedForm) {
   }
 }
 
-// What a message quotes is shown, with control characters as octal
-// escapes, never sent raw to a terminal.
+// What a message quotes is shown, with control characters (C0, DEL and
+// C1, the last also as UTF-8) and bytes that are not UTF-8 as octal
+// escapes, never sent raw to a terminal; printable UTF-8 as it is, and a
+// very long value shortened.
 TEST(OptionForms, ControlCharactersInMessagesAreShownVisibly) {
   temp_dir dir;
   const strings terms = {"-a", "90000", "-f", ".07",  "-r", ".045",
@@ -109,15 +111,52 @@ TEST(OptionForms, ControlCharactersInMessagesAreShownVisibly) {
       {with_terms({"--csv=" + dir.file("a\nb/t.csv")}), 1,
        "cannot write '" + dir.file("a\\012b/t.csv") +
            "': No such file or directory"},
+      {{"-a",
+        "\x9b"
+        "2J"},
+       2,
+       "--amount '\\2332J' is not a number"},
+      {{"-a",
+        "\xc2\x9b"
+        "2J\xc2\x80\xc2\x9f\xc2\xa0"},
+       2,
+       "--amount '\\302\\2332J\\302\\200\\302\\237\xc2\xa0' is not a number"},
+      {{"-a", "caf\xc3\xa9 \xff\xfe\xc3 \xe2\x82 \xed\xa0\x80 \xc0\xaf"},
+       2,
+       "--amount 'caf\xc3\xa9 \\377\\376\\303 \\342\\202 \\355\\240\\200 "
+       "\\300\\257' is not a number"},
+      {with_terms({"--csv=" + dir.file("\xc2\x9b"
+                                       "2J\xff/t.csv")}),
+       1,
+       "cannot write '" + dir.file("\\302\\2332J\\377/t.csv") +
+           "': No such file or directory"},
+      {with_terms({"\x9b"
+                   "2J\xf5"}),
+       2, "unexpected argument '\\2332J\\365'"},
+      {{"--bogus\xc2\x9b"}, 2, "unrecognized option '--bogus\\302\\233'"},
+      {{"-\x01"}, 2, "invalid option -- '\\001'"},
+      {{"-S\x9b"}, 2, "invalid option -- '\\233'"},
+      {{"-a", std::string(100000, '7') + "x"},
+       2,
+       "--amount '" + std::string(4096, '7') +
+           "... (100001 bytes in all)' is not a number"},
   };
   for (const auto& c : cases) {
     program_run run = run_with(c.args);
     EXPECT_EQ(run.status, c.status) << c.message;
     EXPECT_EQ(run.err.substr(0, run.err.find('\n')),
               "loancompare: " + c.message);
-    for (char ch : run.err) {
+    // Of the bytes beyond ASCII only the printable characters given, as
+    // they were, are left.
+    std::string rest = run.err;
+    for (const std::string kept : {"\xc3\xa9", "\xc2\xa0"}) {
+      for (size_t at; (at = rest.find(kept)) != std::string::npos;) {
+        rest.erase(at, kept.size());
+      }
+    }
+    for (char ch : rest) {
       unsigned char u = static_cast<unsigned char>(ch);
-      EXPECT_TRUE(ch == '\n' || (u >= 32 && u != 127)) << c.message;
+      EXPECT_TRUE(ch == '\n' || (u >= 32 && u < 127)) << c.message;
     }
   }
 }

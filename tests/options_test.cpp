@@ -64,9 +64,9 @@ TEST(Options, TermsAreReadIntoTheirFields) {
        .75,
        12},
       // Zero rates of either sign are 0; the term at both ends.
-      {{"-a", "1e-300", "-f", "-0", "-r", "0", "-s", "-0.0", "-c", "0", "-m",
+      {{"-a", "0.005", "-f", "-0", "-r", "0", "-s", "-0.0", "-c", "0", "-m",
         "1"},
-       1e-300,
+       0.005,
        0,
        0,
        0,

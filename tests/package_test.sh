@@ -7,6 +7,7 @@ set -euo pipefail
 source=$1
 version=$2
 built_page=$3  # the manual page of the build tree, for comparison
+built_completion=$4  # and its bash completion script
 skip() { echo "package_test.sh: Skipped"; echo "$1"; exit 77; }
 for tool in dpkg-buildpackage dh lintian readelf; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
@@ -38,6 +39,7 @@ lintian --fail-on error,warning "$changes" >"$work/lintian.log" 2>&1 ||
 
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/loancompare ./usr/share/man/man1/loancompare.1.gz \
+    ./usr/share/bash-completion/completions/loancompare \
     ./usr/share/doc/loancompare/README.md.gz \
     ./usr/share/doc/loancompare/changelog.gz \
     ./usr/share/doc/loancompare/copyright; do
@@ -87,6 +89,17 @@ grep -q '__stack_chk_fail' <<<"$symbols" || { echo "no stack protector"; exit 1;
 # The compressed manual page is the one the build makes.
 cmp <(gzip -dc "$work/root/usr/share/man/man1/loancompare.1.gz") "$built_page" ||
   { echo "the packaged manual page differs from $built_page"; exit 1; }
+
+# The completion script is the one the build writes, where bash-completion
+# looks for the completion of the command loancompare, and is read as bash
+# reads it there.
+completion="$work/root/usr/share/bash-completion/completions/loancompare"
+cmp "$completion" "$built_completion" ||
+  { echo "the packaged completion differs from $built_completion"; exit 1; }
+offered=$(bash --norc --noprofile -c 'source "$1" && COMP_WORDS=(loancompare --vers) &&
+  COMP_CWORD=1 && _loancompare && echo "${COMPREPLY[*]}"' completion "$completion")
+[ "$offered" = "--version" ] ||
+  { echo "the packaged completion offers '$offered' for --vers"; exit 1; }
 
 mkdir "$work/bin"
 printf '#!/bin/sh\ncat > "%s"\n' "$work/job" >"$work/bin/lp"
