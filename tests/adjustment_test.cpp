@@ -89,8 +89,8 @@ TEST(AnnualAdjustment, PartialRiseNeedsARemainderAboveThreshold) {
   for (const auto& c : cases) {
     loan_terms t = example_terms();
     run_state st;
-    st.counting = 0;
-    st.last_jump = c.last_jump;
+    st.plan = rises_under_cap(t, 0, c.last_jump);
+    EXPECT_EQ(st.plan.adjustments.at(0).changes, c.rises) << c.last_jump;
     st.arm_i = t.arm_i_r;
     st.month_arm = 456.0;
     st.j = 13;

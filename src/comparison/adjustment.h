@@ -1,4 +1,4 @@
-// The ARM's adjustment: a rise of its rate and the re-amortisation of its
+// The ARM's adjustment: a change of its rate and the re-amortisation of its
 // payment.
 #ifndef LOANCOMPARE_COMPARISON_ADJUSTMENT_H_
 #define LOANCOMPARE_COMPARISON_ADJUSTMENT_H_
@@ -8,13 +8,13 @@
 #include "comparison/run_state.h"
 
 // Runs in every month `st.j`, before the month's ARM interest. In a month in
-// which the ARM adjusts on the terms' schedule `s` it takes the plan's next
-// rise: a whole step while the plan has whole rises left, then, at the next
-// adjustment, the partial rise of `last_jump` points when that is above
-// 1e-13; other adjustments change nothing. Returns whether a rise was taken.
-// A rise works out the principal still owed at the old rate and payment,
-// raises the rate, spreads that principal over the months left of the term
-// at the new rate, and freezes the ARM interest paid so far in `adder`.
+// which the ARM adjusts on the terms' schedule `s`, takes the rate the pass's
+// plan (`st.plan`) gives that adjustment where the plan says it changes
+// there; other months, and adjustments that leave the rate as it is, change
+// nothing. Returns whether the rate changed. A change, up or down, works out
+// the principal still owed from the payment in force and the old rate, sets
+// the new rate, spreads that principal over the months left of the term at
+// the new rate, and freezes the ARM interest paid so far in `adder`.
 bool adjust_arm(const loan_terms& terms, const arm_schedule& s, run_state& st);
 
 #endif  // LOANCOMPARE_COMPARISON_ADJUSTMENT_H_

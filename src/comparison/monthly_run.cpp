@@ -38,15 +38,25 @@ double fixed_to_date(const loan_terms& terms, run_state& st) {
   return owed(a, terms.length - st.j);
 }
 
-// The ARM's figures of month `st.j` on schedule `s`: sets `total_I_arm` and
+// The ARM's figures of month `st.j`: sets `total_I_arm` and
 // returns the balance owed.
-double arm_to_date(const loan_terms& terms, const arm_schedule& s,
-                   run_state& st) {
-  int months = terms.length - months_before_plan(s, st.p);
+double arm_to_date(const loan_terms& terms, run_state& st) {
+  int months = terms.length - st.plan_began;
   after_payments a =
       level_payments(st.arm_i, months, st.i, st.month_arm, st.arm_powers);
   st.total_I_arm = to_double(a.interest + st.adder);
   return owed(a, months - st.i);
+}
+
+// Puts the ARM's rate, payment and carry-over and the counters of a pass
+// back at their start.
+void start_arm(const loan_terms& terms, run_state& st) {
+  st.adder = 0.0;
+  st.i = 0;
+  st.p = 0;
+  st.plan_began = 0;
+  st.arm_i = terms.arm_i_r;
+  st.month_arm = st.month_arm_p;
 }
 
 }  // namespace
@@ -54,11 +64,13 @@ double arm_to_date(const loan_terms& terms, const arm_schedule& s,
 void start_pass(const loan_terms& terms, run_state& st) {
   st.counting = 0;
   plan_rate_cap(terms, st);
-  st.adder = 0.0;
-  st.i = 0;
-  st.p = 0;
-  st.arm_i = terms.arm_i_r;
-  st.month_arm = st.month_arm_p;
+  st.plan = rises_under_cap(terms, st.counting, st.last_jump);
+  start_arm(terms, st);
+}
+
+void start_pass(const loan_terms& terms, const rate_plan& plan, run_state& st) {
+  st.plan = plan;
+  start_arm(terms, st);
 }
 
 double fixed_interest_to_date(const loan_terms& terms, run_state& st) {
@@ -66,7 +78,7 @@ double fixed_interest_to_date(const loan_terms& terms, run_state& st) {
 }
 
 double arm_interest_to_date(const loan_terms& terms, run_state& st) {
-  return arm_to_date(terms, arm_schedule_of(terms), st);
+  return arm_to_date(terms, st);
 }
 
 month_figures compute_month(const loan_terms& terms, run_state& st, int j) {
@@ -76,7 +88,7 @@ month_figures compute_month(const loan_terms& terms, run_state& st, int j) {
   f.balance_fix = fixed_to_date(terms, st);
   f.rose = adjust_arm(terms, s, st);
   st.i = static_cast<int16_t>(st.i + 1);
-  f.balance_arm = arm_to_date(terms, s, st);
+  f.balance_arm = arm_to_date(terms, st);
   f.j = st.j;
   f.year = static_cast<int16_t>((j - 1) / 12 + 1);
   f.month_of_year = static_cast<int16_t>((j - 1) % 12 + 1);

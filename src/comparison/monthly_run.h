@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "comparison/loan_terms.h"
+#include "comparison/rate_plan.h"
 #include "comparison/run_state.h"
 
 // What month `j` of a pass shows: where it stands in the term, the ARM rate
@@ -16,12 +17,14 @@ struct month_figures {
   int16_t year = 0;           // its year, from 1
   int16_t month_of_year = 0;  // its place in that year, 1 to 12
   bool year_begins = false;   // the first month of a year (1, 13, 25, ...)
-  bool rose = false;          // the ARM rate rose in this month
-  double arm_i = 0.0;         // the ARM's yearly rate from this month on
-  double month_arm = 0.0;     // the ARM payment from this month on
-  double month = 0.0;         // the fixed payment
-  double total_I_arm = 0.0;   // ARM interest, months 1 through `j`
-  double total_I_fix = 0.0;   // fixed-loan interest, months 1 through `j`
+  // The ARM's rate changed in this month (rose, or, in a scenario that
+  // lets it, fell), and its payment was worked out afresh.
+  bool rose = false;
+  double arm_i = 0.0;        // the ARM's yearly rate from this month on
+  double month_arm = 0.0;    // the ARM payment from this month on
+  double month = 0.0;        // the fixed payment
+  double total_I_arm = 0.0;  // ARM interest, months 1 through `j`
+  double total_I_fix = 0.0;  // fixed-loan interest, months 1 through `j`
   // The principal still owed after month `j`: the payment in force times
   // the annuity factor of the months left; 0 after the last month.
   double balance_arm = 0.0;
@@ -34,10 +37,15 @@ struct month_figures {
   double cost_fix = 0.0;
 };
 
-// Starts a pass over the term, once the payments are known: plans the rises
-// afresh and puts the ARM's rate, payment and carry-over and the counters
-// back at their start. Every pass starts here, so that every pass gives the
-// same figures.
+// Starts a pass over the term, once the payments are known: puts the ARM's
+// rate, payment and carry-over and the counters back at their start and
+// follows the rates of `plan` (rate_plan.h: for the terms' schedule) at the
+// ARM's adjustments. Every pass starts here, so that every pass on the same
+// plan gives the same figures.
+void start_pass(const loan_terms& terms, const rate_plan& plan, run_state& st);
+
+// The same for the worst case, the rises of the rate-cap plan, planned
+// afresh: the dialogue's pass.
 void start_pass(const loan_terms& terms, run_state& st);
 
 // The arithmetic of month `j`, the month after the one before in this pass
@@ -52,8 +60,8 @@ month_figures compute_month(const loan_terms& terms, run_state& st, int j);
 double fixed_interest_to_date(const loan_terms& terms, run_state& st);
 
 // Sets `total_I_arm` to the ARM interest paid in months 1 to `j`: what was
-// paid before the latest rise (`adder`) and the interest of the `i` months
-// paid since then at the current rate and payment; returns the principal
+// paid before the latest change of rate (`adder`) and the interest of the `i`
+// months paid since then at the current rate and payment; returns the principal
 // still owed after month `j`.
 double arm_interest_to_date(const loan_terms& terms, run_state& st);
 
