@@ -7,15 +7,11 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -24,8 +20,6 @@
 #include "command_line_words.h"
 #include "command_output.h"
 #include "run_program.h"
-
-extern char** environ;
 
 namespace {
 
@@ -216,6 +210,9 @@ TEST(OutputFile, AnExistingFileKeepsWhatCpKeeps) {
         cp = *word + " " + cp;
       }
     }
+    // cp's words in English, whatever the locale, to be held against the
+    // program's (which speaks English only).
+    cp = "LC_ALL=C " + cp;
     int cp_status;
     std::string cp_said = output_of(cp, &cp_status);
     EXPECT_EQ(ours.status == 0, cp_status == 0) << ours.err << cp_said;
@@ -295,92 +292,49 @@ TEST(OutputFile, OneFileNamedTwiceIsAUsageError) {
   EXPECT_EQ(apart.status, 0) << apart.err;
 }
 
-// The process that strace starts, once it is there.
-pid_t child_of(pid_t parent) {
-  for (int tries = 0; tries < 1000; ++tries) {
-    std::ifstream f("/proc/" + std::to_string(parent) + "/task/" +
-                    std::to_string(parent) + "/children");
-    pid_t child = 0;
-    if (f >> child && child > 0) {
-      return child;
-    }
-    usleep(10000);
-  }
-  return -1;
-}
-
-// Whether a file other than `name` stands in `dir` with `size` bytes,
-// within `timeout_ms`.
-bool temporary_appears(const std::string& dir, const std::string& name,
-                       size_t size, int timeout_ms) {
-  for (int waited = 0; waited < timeout_ms; waited += 10) {
-    for (const auto& e : std::filesystem::directory_iterator(dir)) {
-      std::error_code ec;
-      if (e.path().filename() != name && e.file_size(ec) == size) {
-        return true;
-      }
-    }
-    usleep(10000);
-  }
-  return false;
-}
-
 // A signal while a file is written leaves the old file as it was and no
-// temporary file, and ends the program by that signal. strace holds the
-// program for two seconds in the fsync of a temporary file that holds the
-// whole table: a wide, certain window.
+// temporary file, and ends the program by that signal. strace sends the
+// signal as the program enters the fsync of the temporary file that holds
+// the whole table, just before it would take the old file's place: no
+// timer and no race, so the moment is the same under any clock or load.
 TEST(OutputFile, ASignalWhileWritingLeavesTheOldFile) {
   int have_strace;
   output_of("strace -V >/dev/null 2>&1", &have_strace);
   if (have_strace != 0) {
     GTEST_SKIP() << "strace is not installed";
   }
-  std::string csv = run_with({"-a", "90000", "-f", ".07", "-r", ".045", "-s",
-                              ".01", "-c", ".095", "-m", "32767", "--csv"})
-                        .out;
   for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
     SCOPED_TRACE(strsignal(sig));
     temp_dir dir;
     std::string old = dir.file("old.csv");
     write_file(old, "an older table\n");
     std::string log = dir.file("strace.log");
-    std::string csv_arg = "--csv=" + old;
-    std::string program = built_program();
+    program_options traced_run;
     // No core file for SIGQUIT.
-    strings words = {"prlimit", "--core=0",
-                     "strace",  "-f",
-                     "-o",      log,
-                     "-e",      "trace=fsync",
-                     "-e",      "inject=fsync:delay_enter=2000000",
-                     program,   "-a",
-                     "90000",   "-f",
-                     ".07",     "-r",
-                     ".045",    "-s",
-                     ".01",     "-c",
-                     ".095",    "-m",
-                     "32767",   csv_arg};
-    std::vector<char*> argv;
-    for (std::string& w : words) {
-      argv.push_back(w.data());
-    }
-    argv.push_back(nullptr);
-    pid_t prlimit = -1;
-    ASSERT_EQ(posix_spawnp(&prlimit, "prlimit", nullptr, nullptr, argv.data(),
-                           environ),
-              0);
-    // prlimit becomes strace, whose child is the program.
-    ASSERT_TRUE(temporary_appears(dir.path, "old.csv", csv.size(), 10000));
-    pid_t program_pid = child_of(prlimit);
-    ASSERT_GT(program_pid, 0);
-    kill(program_pid, sig);
-    int status;
-    waitpid(prlimit, &status, 0);
+    traced_run.wrapper = {
+        "prlimit",
+        "--core=0",
+        "strace",
+        "-f",
+        "-o",
+        log,
+        "-e",
+        "trace=fsync",
+        "-e",
+        std::string("inject=fsync:when=1:signal=SIG") + sigabbrev_np(sig)};
+    program_run run =
+        run_with(with(example_options, {"--csv=" + old}), traced_run);
+    // strace ends as its program did.
+    EXPECT_EQ(run.signal, sig) << run.err;
     std::optional<std::string> traced = read_file(log);
     ASSERT_TRUE(traced.has_value());
-    EXPECT_NE(traced->find(std::string("+++ killed by SIG") +
-                           sigabbrev_np(sig) + " "),
-              std::string::npos)
-        << *traced;
+    size_t fsync = traced->find(" fsync(");
+    size_t signalled =
+        traced->find(std::string("--- SIG") + sigabbrev_np(sig) + " ");
+    size_t killed = traced->find(std::string("+++ killed by SIG") +
+                                 sigabbrev_np(sig) + " ");
+    EXPECT_LT(fsync, signalled) << *traced;
+    EXPECT_NE(killed, std::string::npos) << *traced;
     std::filesystem::remove(log);
     EXPECT_EQ(read_file(old), "an older table\n");
     EXPECT_EQ(names_in(dir.path), (std::set<std::string>{"old.csv"}));

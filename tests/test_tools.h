@@ -17,7 +17,8 @@ struct tool_run {
 };
 
 // Runs `argv` (its first word found on PATH) with standard input from
-// /dev/null, and waits for it, for `timeout_ms` at most (then it is
+// /dev/null, in the C.UTF-8 locale (its words in English whatever the
+// tests' locale), and waits for it, for `timeout_ms` at most (then it is
 // killed, with every process of its group, and its status is -1).
 tool_run run_tool(const std::vector<std::string>& argv,
                   int timeout_ms = 120000);
