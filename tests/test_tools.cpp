@@ -129,21 +129,30 @@ rgb picture::at(int x, int y) const {
   return {p[0], p[1], p[2]};
 }
 
-picture read_png(const std::string& path) {
+picture read_png(const std::string& path, long long max_pixels) {
   picture pic;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    pic.error = path + ": " + image.message;
+    return pic;
+  }
+  if (static_cast<long long>(image.width) * image.height > max_pixels) {
+    pic.error = path + ": " + std::to_string(image.width) + "x" +
+                std::to_string(image.height) + " pixels, more than " +
+                std::to_string(max_pixels);
+    png_image_free(&image);
     return pic;
   }
   image.format = PNG_FORMAT_RGB;
-  pic.px.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pic.px.data(), 0, nullptr)) {
-    pic.px.clear();
+  std::vector<unsigned char> px(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, px.data(), 0, nullptr)) {
+    pic.error = path + ": " + image.message;
     return pic;
   }
   pic.width = static_cast<int>(image.width);
   pic.height = static_cast<int>(image.height);
+  pic.px = std::move(px);
   return pic;
 }
 
