@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 extern char** environ;
@@ -75,15 +76,17 @@ std::string unescaped(const std::string& text) {
 }
 
 // The pages of pdftotext -bbox's XHTML `x`, their sizes and words, into
-// `pages`; false when it is not what pdftotext writes.
-bool read_boxes(const std::string& x, std::vector<pdf_page>& pages) {
+// `pages`, page n into pages[n]; how many pages it holds, or nothing when
+// it is not what pdftotext writes.
+std::optional<size_t> read_boxes(const std::string& x,
+                                 std::vector<pdf_page>& pages) {
   size_t n = 0;
   for (size_t tag = x.find("<page "); tag != std::string::npos;
        tag = x.find("<page ", tag + 1), ++n) {
     size_t head_end = x.find('>', tag);
     size_t end = x.find("</page>", tag);
     if (head_end == std::string::npos || end == std::string::npos) {
-      return false;
+      return std::nullopt;
     }
     if (n >= pages.size()) {
       pages.emplace_back();
@@ -98,7 +101,7 @@ bool read_boxes(const std::string& x, std::vector<pdf_page>& pages) {
       size_t stop = x.find("</word>", w);
       if (close == std::string::npos || stop == std::string::npos ||
           stop < close || stop > end) {
-        return false;
+        return std::nullopt;
       }
       std::string open = x.substr(w, close - w);
       p.words.push_back(
@@ -107,7 +110,7 @@ bool read_boxes(const std::string& x, std::vector<pdf_page>& pages) {
            number(attribute(open, "xMax")), number(attribute(open, "yMax"))});
     }
   }
-  return true;
+  return n;
 }
 
 }  // namespace
@@ -219,16 +222,17 @@ pdf_document read_pdf(const std::string& pdf) {
     read.back().text = text.out.substr(from, ff - from);
   }
   size_t text_pages = read.size();
-  if (!read_boxes(boxes.out, read)) {
+  std::optional<size_t> box_pages = read_boxes(boxes.out, read);
+  if (!box_pages) {
     doc.error = "pdftotext -bbox wrote what it never writes for " + pdf;
     return doc;
   }
   // Every page in both of pdftotext's readings, as many as pdfinfo counts.
   if (text_pages != static_cast<size_t>(pages) ||
-      read.size() != static_cast<size_t>(pages)) {
+      *box_pages != static_cast<size_t>(pages)) {
     doc.error = "pdfinfo counts " + std::to_string(pages) + " pages in " + pdf +
                 ", pdftotext " + std::to_string(text_pages) +
-                " with text and " + std::to_string(read.size()) + " with words";
+                " with text and " + std::to_string(*box_pages) + " with words";
     return doc;
   }
   doc.pages = pages;

@@ -175,6 +175,8 @@ TEST(PdfReader, RefusesWhatPopplerNeverWrites) {
       {"more pages than counted", "Pages: 1\n", "a\fb\f",
        page_head + "</page>\n" + page_head + "</page>\n",
        "pdfinfo counts 1 pages"},
+      {"pages of text without their words", "Pages: 1\n", "Total\f", "",
+       "pdfinfo counts 1 pages"},
       {"no count of pages", "Title: t\n", "", "", "pdfinfo counts no pages"},
       {"a count of none", "Pages: 0\n", "", "", "pdfinfo counts no pages"},
       {"an ampersand of no entity", "Pages: 1\n", "AT&T &amp\f",
