@@ -101,7 +101,7 @@ rendered_chart render(const temp_dir& dir, const std::string& name,
                 std::to_string(L::height), "--output", png_path, c.svg_path});
   EXPECT_EQ(drawn.status, 0) << name << ": " << drawn.err;
   c.png = read_png(png_path);
-  EXPECT_GT(c.png.width, 0) << png_path << " could not be read";
+  EXPECT_EQ(c.png.error, "") << name;
   EXPECT_EQ(c.png.width, L::width) << name;
   EXPECT_EQ(c.png.height, L::height) << name;
   return c;

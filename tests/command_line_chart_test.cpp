@@ -126,12 +126,19 @@ TEST(CommandLineChart, AChartThatCannotBeWritten) {
   chmod(locked.c_str(), 0555);
   chmod(dir.path.c_str(), 0755);
   // As root no permission stops a write, so the program then runs as the
-  // unprivileged user nobody, from a copy that nobody may run.
+  // unprivileged user nobody, from a copy that nobody may run, allowed to
+  // read and search any directory (but to write none) for what else it
+  // loads from the build tree, as a build for another kind of machine
+  // loads its libraries from the target's sysroot there.
   program_options options;
   temp_dir bin;
   if (geteuid() == 0) {
-    options.wrapper = {"setpriv", "--reuid=nobody", "--regid=nogroup",
-                       "--clear-groups"};
+    options.wrapper = {"setpriv",
+                       "--reuid=nobody",
+                       "--regid=nogroup",
+                       "--clear-groups",
+                       "--inh-caps=+dac_read_search",
+                       "--ambient-caps=+dac_read_search"};
     options.program = bin.file("loancompare");
     std::filesystem::copy_file(built_program(), options.program);
     chmod(bin.path.c_str(), 0755);

@@ -55,10 +55,8 @@ test_labels='^(pieces|program|terminal)$'
 # program then says that the output did not close instead of that it could
 # not get into the printer (or, from the command line, that lp refused the
 # printout instead of that it could not be started). Only the emulator
-# does this. OutputFile.ASignalWhileWritingLeavesTheOldFile starts the
-# program under strace by its own path, without the emulator, which a
-# machine without a binfmt handler cannot run.
-not_under_qemu='^((Printing|CommandLine)\.WithoutASpoolerNothingIsPrinted|OutputFile\.ASignalWhileWritingLeavesTheOldFile)$'
+# does this.
+not_under_qemu='^(Printing|CommandLine)\.WithoutASpoolerNothingIsPrinted$'
 
 # The numbers of the sessions whose digests differ between the files $1
 # and $2, one a line.
@@ -215,7 +213,7 @@ for t in "${targets[@]}"; do
   fi
   summary+=("$t build: $(since "$start")")
   start=$(now)
-  echo "$t: not run under qemu: Printing.WithoutASpoolerNothingIsPrinted and CommandLine.WithoutASpoolerNothingIsPrinted (qemu-user cannot report a spooler that fails to start), OutputFile.ASignalWhileWritingLeavesTheOldFile (it runs the program under strace without the emulator)"
+  echo "$t: not run under qemu: Printing.WithoutASpoolerNothingIsPrinted and CommandLine.WithoutASpoolerNothingIsPrinted (qemu-user cannot report a spooler that fails to start)"
   log="build-$t/cross-check-tests.log"
   if ctest --test-dir "build-$t" -j"$jobs" --output-on-failure \
       -L "$test_labels" -E "$not_under_qemu" >"$log" 2>&1; then

@@ -10,9 +10,13 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 extern char** environ;
@@ -43,20 +47,70 @@ double number(const std::string& text) {
   return v;
 }
 
-// The text between tags, with the entities pdftotext writes undone.
+// The text between tags, with the entities pdftotext writes undone; an
+// ampersand that starts none stays as it is.
 std::string unescaped(const std::string& text) {
+  static const struct {
+    const char* entity;
+    char c;
+  } entities[] = {{"&amp;", '&'},
+                  {"&lt;", '<'},
+                  {"&gt;", '>'},
+                  {"&quot;", '"'},
+                  {"&apos;", '\''}};
   std::string out;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != '&') {
-      out += text[i];
-      continue;
+    char c = text[i];
+    if (c == '&') {
+      for (const auto& e : entities) {
+        if (text.compare(i, std::strlen(e.entity), e.entity) == 0) {
+          c = e.c;
+          i += std::strlen(e.entity) - 1;
+          break;
+        }
+      }
     }
-    size_t end = text.find(';', i);
-    std::string name = text.substr(i + 1, end - i - 1);
-    out += name == "amp" ? "&" : name == "lt" ? "<" : name == "gt" ? ">" : "\"";
-    i = end;
+    out += c;
   }
   return out;
+}
+
+// The pages of pdftotext -bbox's XHTML `x`, their sizes and words, into
+// `pages`, page n into pages[n]; how many pages it holds, or nothing when
+// it is not what pdftotext writes.
+std::optional<size_t> read_boxes(const std::string& x,
+                                 std::vector<pdf_page>& pages) {
+  size_t n = 0;
+  for (size_t tag = x.find("<page "); tag != std::string::npos;
+       tag = x.find("<page ", tag + 1), ++n) {
+    size_t head_end = x.find('>', tag);
+    size_t end = x.find("</page>", tag);
+    if (head_end == std::string::npos || end == std::string::npos) {
+      return std::nullopt;
+    }
+    if (n >= pages.size()) {
+      pages.emplace_back();
+    }
+    pdf_page& p = pages[n];
+    std::string head = x.substr(tag, head_end - tag);
+    p.width = number(attribute(head, "width"));
+    p.height = number(attribute(head, "height"));
+    for (size_t w = x.find("<word ", tag); w != std::string::npos && w < end;
+         w = x.find("<word ", w + 1)) {
+      size_t close = x.find('>', w);
+      size_t stop = x.find("</word>", w);
+      if (close == std::string::npos || stop == std::string::npos ||
+          stop < close || stop > end) {
+        return std::nullopt;
+      }
+      std::string open = x.substr(w, close - w);
+      p.words.push_back(
+          {unescaped(x.substr(close + 1, stop - close - 1)),
+           number(attribute(open, "xMin")), number(attribute(open, "yMin")),
+           number(attribute(open, "xMax")), number(attribute(open, "yMax"))});
+    }
+  }
+  return n;
 }
 
 }  // namespace
@@ -178,9 +232,13 @@ pdf_document read_pdf(const std::string& pdf) {
     doc.error = "pdfinfo: " + info.err;
     return doc;
   }
-  size_t at = info.out.find("\nPages:");
-  if (at != std::string::npos) {
-    doc.pages = std::atoi(info.out.c_str() + at + 7);
+  // The line "Pages: N", wherever it stands.
+  const std::string lines = "\n" + info.out;
+  size_t at = lines.find("\nPages:");
+  int pages = at == std::string::npos ? 0 : std::atoi(lines.c_str() + at + 7);
+  if (pages <= 0) {
+    doc.error = "pdfinfo counts no pages in " + pdf + ":\n" + info.out;
+    return doc;
   }
   tool_run text = run_tool({"pdftotext", "-enc", "UTF-8", pdf, "-"});
   tool_run boxes = run_tool({"pdftotext", "-bbox", "-enc", "UTF-8", pdf, "-"});
@@ -188,36 +246,65 @@ pdf_document read_pdf(const std::string& pdf) {
     doc.error = "pdftotext: " + text.err + boxes.err;
     return doc;
   }
+  std::vector<pdf_page> read;
   // pdftotext ends every page with a form feed.
   size_t from = 0;
   for (size_t ff; (ff = text.out.find('\f', from)) != std::string::npos;
        from = ff + 1) {
-    pdf_page p;
-    p.text = text.out.substr(from, ff - from);
-    doc.page.push_back(p);
+    read.emplace_back();
+    read.back().text = text.out.substr(from, ff - from);
   }
-  size_t n = 0;
-  const std::string& x = boxes.out;
-  for (size_t tag = x.find("<page "); tag != std::string::npos;
-       tag = x.find("<page ", tag + 1), ++n) {
-    if (n >= doc.page.size()) {
-      doc.page.emplace_back();
-    }
-    pdf_page& p = doc.page[n];
-    std::string head = x.substr(tag, x.find('>', tag) - tag);
-    p.width = number(attribute(head, "width"));
-    p.height = number(attribute(head, "height"));
-    size_t end = x.find("</page>", tag);
-    for (size_t w = x.find("<word ", tag); w != std::string::npos && w < end;
-         w = x.find("<word ", w + 1)) {
-      size_t close = x.find('>', w);
-      std::string open = x.substr(w, close - w);
-      size_t stop = x.find("</word>", close);
-      doc.page[n].words.push_back(
-          {unescaped(x.substr(close + 1, stop - close - 1)),
-           number(attribute(open, "xMin")), number(attribute(open, "yMin")),
-           number(attribute(open, "xMax")), number(attribute(open, "yMax"))});
-    }
+  size_t text_pages = read.size();
+  std::optional<size_t> box_pages = read_boxes(boxes.out, read);
+  if (!box_pages) {
+    doc.error = "pdftotext -bbox wrote what it never writes for " + pdf;
+    return doc;
   }
+  // Every page in both of pdftotext's readings, as many as pdfinfo counts.
+  if (text_pages != static_cast<size_t>(pages) ||
+      *box_pages != static_cast<size_t>(pages)) {
+    doc.error = "pdfinfo counts " + std::to_string(pages) + " pages in " + pdf +
+                ", pdftotext " + std::to_string(text_pages) +
+                " with text and " + std::to_string(*box_pages) + " with words";
+    return doc;
+  }
+  doc.pages = pages;
+  doc.page = std::move(read);
   return doc;
+}
+
+std::string words_beside(const pdf_page& p, const std::string& label) {
+  std::istringstream in(label);
+  std::vector<std::string> parts;
+  for (std::string w; in >> w;) {
+    parts.push_back(w);
+  }
+  if (parts.empty() || parts.size() > p.words.size()) {
+    return "";
+  }
+  // The last place where the label's words stand one after another.
+  for (size_t k = p.words.size() - parts.size() + 1; k-- > 0;) {
+    bool here = true;
+    for (size_t i = 0; i < parts.size() && here; ++i) {
+      here = p.words[k + i].text == parts[i];
+    }
+    if (!here) {
+      continue;
+    }
+    const pdf_page::word& end = p.words[k + parts.size() - 1];
+    std::vector<const pdf_page::word*> right;
+    for (const pdf_page::word& w : p.words) {
+      if (std::fabs(w.y_min - end.y_min) < 2 && w.x_min > end.x_max) {
+        right.push_back(&w);
+      }
+    }
+    std::sort(right.begin(), right.end(),
+              [](auto a, auto b) { return a->x_min < b->x_min; });
+    std::string line;
+    for (const pdf_page::word* w : right) {
+      line += (line.empty() ? "" : " ") + w->text;
+    }
+    return line;
+  }
+  return "";
 }

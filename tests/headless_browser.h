@@ -72,6 +72,15 @@ struct pdf_document {
   std::vector<pdf_page> page;
   std::string error;  // what went wrong reading it, or empty
 };
+// The PDF file `pdf` as pdfinfo and pdftotext read it. When it cannot be
+// read, or pdftotext does not find as many pages as pdfinfo counts, or
+// its words are not in the form pdftotext writes, `error` says so and the
+// document has no pages; otherwise `page` holds `pages` pages.
 pdf_document read_pdf(const std::string& pdf);
+
+// The words on the line of page `p` to the right of the last place where
+// the words of `label` stand in order (a row's heading), a blank apart;
+// empty when `label` is not there.
+std::string words_beside(const pdf_page& p, const std::string& label);
 
 #endif  // LOANCOMPARE_TESTS_HEADLESS_BROWSER_H_

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstring>
@@ -415,9 +416,12 @@ table_page months_on(const pdf_page& p) {
     bool digits = !w.text.empty() &&
                   std::all_of(w.text.begin(), w.text.end(),
                               [](char c) { return c >= '0' && c <= '9'; });
+    int value = 0;
     if (digits && w.x_max <= month->x_max + 1 &&
-        year_lines.count(w.y_min) == 0 && w.y_min > month->y_min) {
-      t.months.push_back(std::stoi(w.text));
+        year_lines.count(w.y_min) == 0 && w.y_min > month->y_min &&
+        std::from_chars(w.text.data(), w.text.data() + w.text.size(), value)
+                .ec == std::errc()) {
+      t.months.push_back(value);
       top = std::min(top, w.y_min);
     }
   }
@@ -488,42 +492,6 @@ void check_printout(const std::string& name, const pdf_document& doc,
   EXPECT_EQ(seen, every);
 }
 
-// The words on the line of page `p` to the right of the last `label`
-// there, a row's heading, in order and a blank apart; empty when `label`
-// is not there.
-std::string beside(const pdf_page& p, const std::string& label) {
-  std::istringstream in(label);
-  strings parts;
-  for (std::string w; in >> w;) {
-    parts.push_back(w);
-  }
-  for (size_t k = p.words.size() - std::min(p.words.size(), parts.size()) + 1;
-       k-- > 0;) {
-    bool here = true;
-    for (size_t i = 0; i < parts.size() && here; ++i) {
-      here = p.words[k + i].text == parts[i];
-    }
-    if (!here) {
-      continue;
-    }
-    const pdf_page::word& end = p.words[k + parts.size() - 1];
-    std::vector<const pdf_page::word*> right;
-    for (const pdf_page::word& w : p.words) {
-      if (std::fabs(w.y_min - end.y_min) < 2 && w.x_min > end.x_max) {
-        right.push_back(&w);
-      }
-    }
-    std::sort(right.begin(), right.end(),
-              [](auto a, auto b) { return a->x_min < b->x_min; });
-    std::string line;
-    for (const pdf_page::word* w : right) {
-      line += (line.empty() ? "" : " ") + w->text;
-    }
-    return line;
-  }
-  return "";
-}
-
 const print_case example_prints[] = {
     {"A4", paper::a4, 10, 595.0, 842.0},
     {"Letter", paper::letter, 10, 612.0, 792.0},
@@ -550,8 +518,9 @@ TEST(HtmlReportInABrowser, PrintsTheExampleWholeOnA4AndLetter) {
       EXPECT_NE(first.find(said), std::string::npos) << said << "\n" << first;
     }
     // The totals' table, a row at a time.
-    EXPECT_EQ(beside(doc.page[0], "Total interest"), "125558.01 164576.22");
-    EXPECT_EQ(beside(doc.page[0], "Total paid"), "215558.01 254576.22");
+    EXPECT_EQ(words_beside(doc.page[0], "Total interest"),
+              "125558.01 164576.22");
+    EXPECT_EQ(words_beside(doc.page[0], "Total paid"), "215558.01 254576.22");
   }
 }
 
@@ -586,10 +555,12 @@ TEST(HtmlReportInABrowser, PrintsAFiveSixArmWholeOnA4AndLetter) {
           "10.5000 %."}) {
       EXPECT_NE(first.find(said), std::string::npos) << said << "\n" << first;
     }
-    EXPECT_EQ(beside(doc.page[0], "Total interest"), "382633.47 577054.49");
-    EXPECT_EQ(beside(doc.page[0], "Up-front costs"), "3000.00 1500.00");
-    EXPECT_EQ(beside(doc.page[0], "Interest and costs"), "385633.47 578554.49");
-    EXPECT_EQ(beside(doc.page[0], "Total paid"), "685633.47 878554.49");
+    EXPECT_EQ(words_beside(doc.page[0], "Total interest"),
+              "382633.47 577054.49");
+    EXPECT_EQ(words_beside(doc.page[0], "Up-front costs"), "3000.00 1500.00");
+    EXPECT_EQ(words_beside(doc.page[0], "Interest and costs"),
+              "385633.47 578554.49");
+    EXPECT_EQ(words_beside(doc.page[0], "Total paid"), "685633.47 878554.49");
   }
 }
 
@@ -626,7 +597,8 @@ std::string showing(const std::string& html, const std::string& shown,
                       ") { display: none } #months tbody:not(#year-" +
                       std::to_string(year) + ") { display: none }</style>";
   std::string copy = html;
-  copy.insert(copy.find("</head>"), style);
+  size_t head_end = copy.find("</head>");
+  copy.insert(head_end == std::string::npos ? 0 : head_end, style);
   return copy;
 }
 
@@ -682,6 +654,7 @@ TEST(HtmlReportInABrowser, ShowsTheCurvesAndTheMarkedRow) {
                                dir.file("chart.png"), 1280, 900, dir.path);
     ASSERT_EQ(shot.status, 0) << shot.err;
     picture pic = read_png(dir.file("chart.png"));
+    ASSERT_EQ(pic.error, "");
     ASSERT_EQ(pic.width, 1280);
     ASSERT_EQ(pic.height, 900);
     int x0 = 0, y0 = 0;
@@ -712,6 +685,9 @@ TEST(HtmlReportInABrowser, ShowsTheCurvesAndTheMarkedRow) {
                                dir.file("row.png"), 1280, 900, dir.path);
     ASSERT_EQ(shot.status, 0) << shot.err;
     picture pic = read_png(dir.file("row.png"));
+    ASSERT_EQ(pic.error, "");
+    ASSERT_EQ(pic.width, 1280);
+    ASSERT_EQ(pic.height, 900);
     rgb yellow = colour_of("#ffe066");
     rgb heading = colour_of("#eeeeee");
     // The right end of the year's heading, found as a long run of its

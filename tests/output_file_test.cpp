@@ -7,16 +7,12 @@
 #include <gtest/gtest.h>
 #include <pwd.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <string>
 #include <thread>
@@ -25,8 +21,6 @@
 #include "command_line_words.h"
 #include "command_output.h"
 #include "run_program.h"
-
-extern char** environ;
 
 namespace {
 
@@ -221,6 +215,9 @@ TEST(OutputFile, AnExistingFileKeepsWhatCpKeeps) {
         cp = *word + " " + cp;
       }
     }
+    // cp's words in English, whatever the locale, to be held against the
+    // program's (which speaks English only).
+    cp = "LC_ALL=C " + cp;
     int cp_status;
     std::string cp_said = output_of(cp, &cp_status);
     EXPECT_EQ(ours.status == 0, cp_status == 0) << ours.err << cp_said;
@@ -300,156 +297,69 @@ TEST(OutputFile, OneFileNamedTwiceIsAUsageError) {
   EXPECT_EQ(apart.status, 0) << apart.err;
 }
 
-// One program run under strace, stopped at the entry of a system call.
-struct held_run {
-  temp_dir dir;
-  pid_t strace = -1;
-  pid_t program = -1;
-};
-
-// Starts the program writing the 7.7 MB JSON file of a 32767-month term
-// to `file`, under strace, which stops it at the entry of the system call
-// `call` for five seconds.
-void start_held(held_run& run, const std::string& call,
-                const std::string& file) {
-  // No core file for SIGQUIT.
-  strings words = {"prlimit",
-                   "--core=0",
-                   "strace",
-                   "-f",
-                   "-o",
-                   run.dir.file("strace.log"),
-                   "-e",
-                   "trace=" + call,
-                   "-e",
-                   "inject=" + call + ":delay_enter=5000000",
-                   built_program(),
-                   "-a",
-                   "90000",
-                   "-f",
-                   ".07",
-                   "-r",
-                   ".045",
-                   "-s",
-                   ".01",
-                   "-c",
-                   ".095",
-                   "-m",
-                   "32767",
-                   "--json=" + file};
-  std::vector<char*> argv;
-  for (std::string& w : words) {
-    argv.push_back(w.data());
-  }
-  argv.push_back(nullptr);
-  ASSERT_EQ(posix_spawnp(&run.strace, "prlimit", nullptr, nullptr, argv.data(),
-                         environ),
-            0);
-}
-
-// The child of `parent` that runs `program`, or -1 while it has none
-// (strace starts short-lived children of its own first).
-pid_t child_running(pid_t parent, const std::string& program) {
-  std::ifstream f("/proc/" + std::to_string(parent) + "/task/" +
-                  std::to_string(parent) + "/children");
-  for (pid_t child; f >> child;) {
-    std::error_code ec;
-    if (std::filesystem::read_symlink("/proc/" + std::to_string(child) + "/exe",
-                                      ec) ==
-        std::filesystem::weakly_canonical(program, ec)) {
-      return child;
-    }
-  }
-  return -1;
-}
-
-// The number of the system call that the process `pid` is stopped in,
-// or -1 while it runs or once it is gone.
-long system_call_of(pid_t pid) {
-  std::ifstream f("/proc/" + std::to_string(pid) + "/syscall");
-  long number = -1;
-  return f >> number ? number : -1;
-}
-
 // A signal while a file is written, SIGKILL among them, leaves the old file
 // as it was (or no file where there was none) and nothing else, and ends
-// the program by that signal. strace stops the program at the entry of a
-// system call of the writing, and the signal comes while it is held there:
-// the first write of the file, the setting of its mode, its flush to disk,
-// and its linking in, the last step before the name is the new file's. No
-// timing decides what is hit. The runs go side by side, as strace sees its
-// program's end only when the stop is over.
+// the program by that signal. strace sends the signal as the program
+// enters a system call of the writing: the first write of the file, the
+// setting of its mode, its flush to disk, and its linking in, the last step
+// before the name is the new file's. No timer and no race decides what is
+// hit, so the moment is the same under any clock or load.
 TEST(OutputFile, ASignalWhileWritingLeavesTheOldFile) {
-  int have_strace;
-  output_of("strace -V >/dev/null 2>&1", &have_strace);
-  if (have_strace != 0) {
-    GTEST_SKIP() << "strace is not installed";
-  }
   const struct {
     int sig;
     const char* call;
-    long number;
     bool existing;  // whether the file is there before
   } cases[] = {
-      {SIGINT, "fsync", SYS_fsync, true},
-      {SIGTERM, "fsync", SYS_fsync, false},
-      {SIGHUP, "fsync", SYS_fsync, true},
-      {SIGQUIT, "fsync", SYS_fsync, true},
-      {SIGKILL, "write", SYS_write, true},
-      {SIGKILL, "write", SYS_write, false},
-      {SIGKILL, "fchmod", SYS_fchmod, true},
-      {SIGKILL, "fsync", SYS_fsync, true},
-      {SIGKILL, "fsync", SYS_fsync, false},
-      {SIGKILL, "linkat", SYS_linkat, true},
-      {SIGKILL, "linkat", SYS_linkat, false},
+      {SIGINT, "fsync", true},    {SIGTERM, "fsync", false},
+      {SIGHUP, "fsync", true},    {SIGQUIT, "fsync", true},
+      {SIGKILL, "write", true},   {SIGKILL, "write", false},
+      {SIGKILL, "fchmod", true},  {SIGKILL, "fsync", true},
+      {SIGKILL, "fsync", false},  {SIGKILL, "linkat", true},
+      {SIGKILL, "linkat", false},
   };
-  const size_t count = sizeof cases / sizeof cases[0];
-  std::vector<held_run> runs(count);
-  for (size_t k = 0; k < count; ++k) {
-    if (cases[k].existing) {
-      write_file(runs[k].dir.file("a.json"), "an older table\n");
-    }
-    start_held(runs[k], cases[k].call, runs[k].dir.file("a.json"));
-  }
-  // Each is signalled as soon as it is seen held, a few milliseconds into
-  // its five seconds. prlimit becomes strace, whose child is the program.
-  std::vector<bool> held(count, false);
-  for (size_t waiting = count, polls = 0; waiting > 0 && polls < 30000;
-       ++polls) {
-    for (size_t k = 0; k < count; ++k) {
-      if (runs[k].program <= 0) {
-        runs[k].program = child_running(runs[k].strace, built_program());
-      }
-      if (!held[k] && runs[k].program > 0 &&
-          system_call_of(runs[k].program) == cases[k].number) {
-        held[k] = true;
-        --waiting;
-        kill(runs[k].program, cases[k].sig);
-      }
-    }
-    usleep(2000);
-  }
-  for (size_t k = 0; k < count; ++k) {
-    const auto& c = cases[k];
+  for (const auto& c : cases) {
     SCOPED_TRACE(std::string(strsignal(c.sig)) + " at " + c.call +
                  (c.existing ? " over a file" : " of a new file"));
-    held_run& run = runs[k];
-    EXPECT_TRUE(held[k]) << "never stopped in " << c.call;
-    int status;
-    waitpid(run.strace, &status, 0);
-    std::string log = run.dir.file("strace.log");
+    temp_dir dir;
+    std::string file = dir.file("a.json");
+    if (c.existing) {
+      write_file(file, "an older table\n");
+    }
+    std::string log = dir.file("strace.log");
+    std::string name = sigabbrev_np(c.sig);
+    program_options traced_run;
+    // No core file for SIGQUIT.
+    traced_run.wrapper = {
+        "prlimit",
+        "--core=0",
+        "strace",
+        "-f",
+        "-o",
+        log,
+        "-e",
+        std::string("trace=") + c.call,
+        "-e",
+        std::string("inject=") + c.call + ":when=1:signal=SIG" + name};
+    program_run run =
+        run_with(with(example_options, {"--json=" + file}), traced_run);
+    // strace ends as its program did.
+    EXPECT_EQ(run.signal, c.sig) << run.err;
     std::optional<std::string> traced = read_file(log);
     ASSERT_TRUE(traced.has_value());
-    EXPECT_NE(traced->find(std::string("+++ killed by SIG") +
-                           sigabbrev_np(c.sig) + " "),
-              std::string::npos)
-        << *traced;
+    size_t call = traced->find(std::string(" ") + c.call + "(");
+    size_t signalled = traced->find("--- SIG" + name + " ");
+    size_t killed = traced->find("+++ killed by SIG" + name + " ");
+    if (c.sig != SIGKILL) {
+      EXPECT_LT(call, signalled) << *traced;
+    }
+    EXPECT_NE(call, std::string::npos) << *traced;
+    EXPECT_NE(killed, std::string::npos) << *traced;
     std::filesystem::remove(log);
     if (c.existing) {
-      EXPECT_EQ(read_file(run.dir.file("a.json")), "an older table\n");
-      EXPECT_EQ(names_in(run.dir.path), (std::set<std::string>{"a.json"}));
+      EXPECT_EQ(read_file(file), "an older table\n");
+      EXPECT_EQ(names_in(dir.path), (std::set<std::string>{"a.json"}));
     } else {
-      EXPECT_EQ(names_in(run.dir.path), (std::set<std::string>{}));
+      EXPECT_EQ(names_in(dir.path), (std::set<std::string>{}));
     }
   }
 }

@@ -9,6 +9,16 @@ version=$2
 built_page=$3  # the manual page of the build tree, for comparison
 built_completion=$4  # and its bash completion script
 skip() { echo "package_test.sh: Skipped"; echo "$1"; exit 77; }
+# The tools' words are read below (readelf's "Build ID", dpkg-deb's
+# fields): they run in the C locale, in English. The program runs in the
+# caller's locale.
+if [ -n "${LC_ALL+set}" ]; then
+  callers_locale=(env "LC_ALL=$LC_ALL")
+else
+  callers_locale=(env -u LC_ALL)
+fi
+export LC_ALL=C.UTF-8
+unset LANGUAGE
 for tool in dpkg-buildpackage dh lintian readelf; do
   command -v "$tool" >/dev/null || skip "$tool is not installed"
 done
@@ -105,7 +115,7 @@ mkdir "$work/bin"
 printf '#!/bin/sh\ncat > "%s"\n' "$work/job" >"$work/bin/lp"
 chmod +x "$work/bin/lp"
 { printf '90000\n.07\n.045\n.01\n.095\n360\n'; printf '\n%.0s' {1..29}; echo P; } |
-  PATH="$work/bin:$PATH" "$bin" >"$work/screen"
+  PATH="$work/bin:$PATH" "${callers_locale[@]}" "$bin" >"$work/screen"
 grep -q ' 12   | \$ 164576.22                    | \$ 125558.01 ' "$work/screen" ||
   { echo "the last row is wrong"; tail -3 "$work/screen"; exit 1; }
 # The closing page and the manual page name the package's version.

@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,11 +81,37 @@ struct terminal_session {
     return ::wait_for(master, screen, text, from, 10000);
   }
 
-  // True when nothing more is shown for `ms` milliseconds: the program is
-  // waiting for input.
-  bool quiet_for(int ms) {
-    pollfd fd = {master, POLLIN, 0};
-    return poll(&fd, 1, ms) == 0;
+  // Whether the program has gone to sleep, waiting to read a key, with
+  // nothing shown after position `end` of the screen: it is waiting for
+  // input there and no sooner. Waits for it (its state in /proc, asleep)
+  // for a few seconds at most; false at once when the program has ended.
+  // The pseudo-terminal hands on what the program wrote before it slept to
+  // a read of this side even when that read does not wait.
+  bool waits_after(size_t end) {
+    const std::string stat = "/proc/" + std::to_string(pid) + "/stat";
+    for (int tries = 0; tries < 10000; ++tries) {
+      char state = 0;
+      if (FILE* f = std::fopen(stat.c_str(), "r")) {
+        // The state follows the command's name, which ends with the last ')'.
+        char line[512] = "";
+        size_t n = std::fread(line, 1, sizeof line - 1, f);
+        std::fclose(f);
+        line[n] = '\0';
+        if (const char* paren = std::strrchr(line, ')')) {
+          state = paren[1] == ' ' ? paren[2] : 0;
+        }
+      }
+      if (state == 0 || state == 'Z' || state == 'X') {
+        return false;
+      }
+      if (state == 'S') {
+        pollfd fd = {master, POLLIN, 0};
+        return poll(&fd, 1, 0) == 0 && screen.size() == end;
+      }
+      struct timespec pause = {0, 1000000};
+      nanosleep(&pause, nullptr);
+    }
+    return false;
   }
 
   void type(const std::string& keys) {
@@ -123,14 +150,21 @@ TEST(Terminal, ClearsPromptsAndDropsTypingAhead) {
   size_t at = t.wait_for("Enter loan amount.");
   ASSERT_NE(at, std::string::npos) << t.screen;
   EXPECT_EQ(t.screen.substr(0, clear.size()), clear);
+  // Each question is shown whole, and then the program waits for its
+  // answer.
   for (const auto& qa : questions) {
-    ASSERT_NE(t.wait_for(qa[0]), std::string::npos) << t.screen;
-    EXPECT_TRUE(t.quiet_for(200)) << "waits after " << qa[0];
+    size_t question = t.wait_for(qa[0]);
+    ASSERT_NE(question, std::string::npos) << t.screen;
+    EXPECT_TRUE(t.waits_after(question + strlen(qa[0])))
+        << "waits after " << qa[0] << "\n"
+        << t.screen.substr(question);
     t.type(qa[1]);
   }
-  ASSERT_NE(t.wait_for("Example: enter 360 for a 30 year loan.\r\n"),
-            std::string::npos);
-  EXPECT_TRUE(t.quiet_for(200));
+  const std::string term_question =
+      "Example: enter 360 for a 30 year loan.\r\n";
+  size_t last_question = t.wait_for(term_question);
+  ASSERT_NE(last_question, std::string::npos);
+  EXPECT_TRUE(t.waits_after(last_question + term_question.size()));
   // "e" is typed ahead with the term, before the first paging prompt; if it
   // reached that prompt it would end the program.
   t.type("360\ne\n");
@@ -141,9 +175,14 @@ TEST(Terminal, ClearsPromptsAndDropsTypingAhead) {
   ASSERT_NE(page1, std::string::npos);
   EXPECT_NE(t.screen.find(clear, caption), std::string::npos);
   EXPECT_LT(t.screen.find(clear, caption), page1);
-  size_t prompt = t.wait_for("press enter for more years", page1);
+  const std::string paging =
+      "press enter for more years, or enter E to exit.\r\n";
+  size_t prompt = t.wait_for(paging, page1);
   ASSERT_NE(prompt, std::string::npos) << t.screen;
-  EXPECT_TRUE(t.quiet_for(300)) << "the typed-ahead line was taken as a reply";
+  // Still at the prompt, waiting: the typed-ahead line was not its reply.
+  ASSERT_TRUE(t.waits_after(prompt + paging.size()))
+      << "the typed-ahead line was taken as a reply\n"
+      << t.screen.substr(prompt);
   t.type("\n");
   size_t page2 = t.wait_for("YEAR NUMBER 2", prompt);
   ASSERT_NE(page2, std::string::npos) << t.screen.substr(prompt);

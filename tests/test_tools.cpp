@@ -14,6 +14,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <string_view>
 
 extern char** environ;
 
@@ -23,6 +24,23 @@ long long now_ms() {
   timespec t;
   clock_gettime(CLOCK_MONOTONIC, &t);
   return t.tv_sec * 1000LL + t.tv_nsec / 1000000;
+}
+
+// The tests' environment for a tool: the same, but in the C locale with
+// UTF-8, so that what the tests read of a tool (its messages, its numbers)
+// is in English with a decimal point whatever the user's locale.
+std::vector<char*> tool_environment() {
+  static std::string c_locale = "LC_ALL=C.UTF-8";
+  std::vector<char*> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    std::string_view entry(*e);
+    if (!entry.starts_with("LC_ALL=") && !entry.starts_with("LANGUAGE=")) {
+      env.push_back(*e);
+    }
+  }
+  env.push_back(c_locale.data());
+  env.push_back(nullptr);
+  return env;
 }
 
 }  // namespace
@@ -52,8 +70,9 @@ tool_run run_tool(const std::vector<std::string>& argv, int timeout_ms) {
   }
   args.push_back(nullptr);
   pid_t pid = -1;
+  std::vector<char*> env = tool_environment();
   int spawned =
-      posix_spawnp(&pid, args[0], &actions, &attrs, args.data(), environ);
+      posix_spawnp(&pid, args[0], &actions, &attrs, args.data(), env.data());
   posix_spawn_file_actions_destroy(&actions);
   posix_spawnattr_destroy(&attrs);
   close(out[1]);
@@ -110,21 +129,30 @@ rgb picture::at(int x, int y) const {
   return {p[0], p[1], p[2]};
 }
 
-picture read_png(const std::string& path) {
+picture read_png(const std::string& path, long long max_pixels) {
   picture pic;
   png_image image{};
   image.version = PNG_IMAGE_VERSION;
   if (!png_image_begin_read_from_file(&image, path.c_str())) {
+    pic.error = path + ": " + image.message;
+    return pic;
+  }
+  if (static_cast<long long>(image.width) * image.height > max_pixels) {
+    pic.error = path + ": " + std::to_string(image.width) + "x" +
+                std::to_string(image.height) + " pixels, more than " +
+                std::to_string(max_pixels);
+    png_image_free(&image);
     return pic;
   }
   image.format = PNG_FORMAT_RGB;
-  pic.px.resize(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, pic.px.data(), 0, nullptr)) {
-    pic.px.clear();
+  std::vector<unsigned char> px(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, px.data(), 0, nullptr)) {
+    pic.error = path + ": " + image.message;
     return pic;
   }
   pic.width = static_cast<int>(image.width);
   pic.height = static_cast<int>(image.height);
+  pic.px = std::move(px);
   return pic;
 }
 

@@ -17,7 +17,8 @@ struct tool_run {
 };
 
 // Runs `argv` (its first word found on PATH) with standard input from
-// /dev/null, and waits for it, for `timeout_ms` at most (then it is
+// /dev/null, in the C.UTF-8 locale (its words in English whatever the
+// tests' locale), and waits for it, for `timeout_ms` at most (then it is
 // killed, with every process of its group, and its status is -1).
 tool_run run_tool(const std::vector<std::string>& argv,
                   int timeout_ms = 120000);
@@ -37,6 +38,7 @@ struct picture {
   int width = 0;
   int height = 0;
   std::vector<unsigned char> px;  // RGB, row by row from the top
+  std::string error;              // why the file could not be read, or empty
 
   rgb at(int x, int y) const;  // white outside the picture
   // The pixel that holds the point (x, y).
@@ -52,8 +54,10 @@ struct picture {
   int count(rgb c) const;
 };
 
-// The PNG file `path`, read with libpng; an empty picture (width 0) when
-// it cannot be read.
-picture read_png(const std::string& path);
+// The PNG file `path`, read with libpng; an empty picture (width 0) with
+// libpng's reason in `error` when it cannot be read, or when it would
+// hold more than `max_pixels` pixels (the tests' pictures are a window's
+// size at most).
+picture read_png(const std::string& path, long long max_pixels = 1LL << 24);
 
 #endif  // LOANCOMPARE_TESTS_TEST_TOOLS_H_
