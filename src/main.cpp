@@ -1,10 +1,10 @@
 // loancompare: compares a fixed-rate home loan with an adjustable-rate loan
 // of the same amount and term, month by month. With no arguments it runs
 // the dialogue; with arguments it answers from the command line.
-#include "command_line.h"
+#include "command_line/command_line.h"
+#include "command_line/options.h"
 #include "console/console.h"
 #include "dialogue/dialogue.h"
-#include "options.h"
 
 int main(int argc, char** argv) {
   command_request req = parse_command_line(argc, argv);

@@ -27,10 +27,10 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
+#include "command_line/command_line.h"
+#include "command_line/options.h"
+#include "command_line/output_options.h"
 #include "generated_numbers.h"
-#include "options.h"
-#include "output_options.h"
 
 namespace {
 

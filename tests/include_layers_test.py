@@ -11,14 +11,15 @@ import re
 import sys
 
 # What each folder may include besides itself; "" is the top of the source
-# tree (the command line), whose files may include one another.
+# tree, which holds main.cpp alone.
 ALLOWED = {
     "comparison": set(),
     "console": set(),
     "reports": {"comparison", "console"},
     "dialogue": {"comparison", "console", "reports"},
     "outputs": {"comparison", "console", "reports"},
-    "": {"comparison", "console", "reports", "outputs"},
+    "command_line": {"comparison", "console", "reports", "outputs"},
+    "": set(),
 }
 # main.cpp starts either mode, and may include anything.
 EVERYTHING = set(ALLOWED) | {""}

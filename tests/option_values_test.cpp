@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "command_line/options.h"
+#include "command_line/output_options.h"
+#include "command_line/term_options.h"
 #include "command_line_words.h"
 #include "option_parse.h"
-#include "options.h"
-#include "output_options.h"
-#include "term_options.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The option reader called directly: argument vectors and the request, or
 // the usage error's line, that each gives.
-#include "options.h"
+#include "command_line/options.h"
 
 #include <gtest/gtest.h>
 

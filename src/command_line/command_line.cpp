@@ -1,5 +1,5 @@
 // The command-line mode: one walk of the months feeds every output.
-#include "command_line.h"
+#include "command_line/command_line.h"
 
 #include <errno.h>
 #include <signal.h>
@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "command_line/message_text.h"
+#include "command_line/output_options.h"
 #include "comparison/monthly_run.h"
 #include "comparison/payments.h"
 #include "comparison/run_state.h"
 #include "console/output_file.h"
 #include "console/printer.h"
 #include "console/signals.h"
-#include "message_text.h"
-#include "output_options.h"
 #include "outputs/output_writer.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <span>
 #include <string>
 
-#include "other_options.h"
-#include "output_options.h"
-#include "term_options.h"
+#include "command_line/other_options.h"
+#include "command_line/output_options.h"
+#include "command_line/term_options.h"
 
 // The text of a bash script that, once sourced, completes the command
 // `loancompare` (complete -F _loancompare loancompare) for the options of

@@ -1,6 +1,6 @@
 // Reading the command line into a request, with GNU getopt_long, from the
 // rows of the terms and of the outputs.
-#include "options.h"
+#include "command_line/options.h"
 
 #include <getopt.h>
 
@@ -9,10 +9,10 @@
 #include <span>
 #include <vector>
 
-#include "message_text.h"
-#include "other_options.h"
-#include "output_options.h"
-#include "term_options.h"
+#include "command_line/message_text.h"
+#include "command_line/other_options.h"
+#include "command_line/output_options.h"
+#include "command_line/term_options.h"
 
 namespace {
 

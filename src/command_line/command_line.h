@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "options.h"
+#include "command_line/options.h"
 
 // The text of every output that `req` (a request to compare) asks for,
 // from one walk of the months: one for each row of output_options(), empty

@@ -1,5 +1,5 @@
 // The terms' rows, and the readers that check each value's range.
-#include "term_options.h"
+#include "command_line/term_options.h"
 
 #include <charconv>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "options.h"
+#include "command_line/options.h"
 
 // One term given on the command line as --name=VALUE or -letter VALUE.
 struct term_option {
