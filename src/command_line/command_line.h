@@ -1,21 +1,26 @@
 // The answers without the dialogue: a summary, a table, a chart and the
 // printout, from the terms on the command line.
-#ifndef LOANCOMPARE_COMMAND_LINE_H_
-#define LOANCOMPARE_COMMAND_LINE_H_
+#ifndef LOANCOMPARE_COMMAND_LINE_COMMAND_LINE_H_
+#define LOANCOMPARE_COMMAND_LINE_COMMAND_LINE_H_
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
-#include "command_line/options.h"
+#include "command_line/command_request.h"
+#include "command_line/output_options.h"
 
-// The text of every output that `req` (a request to compare) asks for,
-// from one walk of the months: one for each row of output_options(), empty
-// for an output not asked for. Nothing is written.
-std::vector<std::string> output_texts(const command_request& req);
+// One output that a request asks for: its row, where it goes (as the
+// request says) and its text.
+struct output_text {
+  const output_option* row;
+  std::string file;
+  std::string text;
+};
 
-// The rows of output_options() in the order their outputs are written.
-std::vector<size_t> written_order();
+// Every output that `req` (a request to compare) asks for, in the order
+// they are written (the rows' `written` rank), each with its text, from
+// one walk of the months. Nothing is written.
+std::vector<output_text> output_texts(const command_request& req);
 
 // Carries out `req` (anything but the dialogue): prints the help, the
 // version or the usage error, or walks the months once and writes every
@@ -23,4 +28,4 @@ std::vector<size_t> written_order();
 // an output could not be written or printed, 2 for a usage error.
 int run_command_line(const command_request& req);
 
-#endif  // LOANCOMPARE_COMMAND_LINE_H_
+#endif  // LOANCOMPARE_COMMAND_LINE_COMMAND_LINE_H_

@@ -1,8 +1,8 @@
 // The bash completion of the command line, written from the option rows:
 // the options, the values of those that take a fixed list, and file names
 // for those that take a FILE.
-#ifndef LOANCOMPARE_COMPLETION_SCRIPT_H_
-#define LOANCOMPARE_COMPLETION_SCRIPT_H_
+#ifndef LOANCOMPARE_COMMAND_LINE_COMPLETION_SCRIPT_H_
+#define LOANCOMPARE_COMMAND_LINE_COMPLETION_SCRIPT_H_
 
 #include <span>
 #include <string>
@@ -24,4 +24,4 @@ std::string bash_completion_script(std::span<const term_option> terms,
                                    std::span<const output_option> outputs,
                                    std::span<const other_option> others);
 
-#endif  // LOANCOMPARE_COMPLETION_SCRIPT_H_
+#endif  // LOANCOMPARE_COMMAND_LINE_COMPLETION_SCRIPT_H_

@@ -1,30 +1,9 @@
-// The command line: the terms and the outputs asked for, checked.
-#ifndef LOANCOMPARE_OPTIONS_H_
-#define LOANCOMPARE_OPTIONS_H_
+// The command line read into a request: the terms and the outputs asked
+// for, checked.
+#ifndef LOANCOMPARE_COMMAND_LINE_OPTIONS_H_
+#define LOANCOMPARE_COMMAND_LINE_OPTIONS_H_
 
-#include <string>
-#include <vector>
-
-#include "comparison/loan_terms.h"
-
-// One output and where it goes: a file name, "-" for standard output, or
-// empty for its default place (see output_options()).
-struct output_request {
-  bool wanted = false;
-  std::string file;
-};
-
-// What the command line asks for.
-struct command_request {
-  enum class action { dialogue, help, version, compare, usage_error };
-  action what = action::dialogue;
-  std::string error;  // for usage_error: the one line that names the problem
-  loan_terms terms;
-  // One for each row of output_options(), in that order.
-  std::vector<output_request> outputs;
-  std::vector<int> horizon;  // months named by --horizon, as given
-  std::string destination;   // lp's destination for the printout, if given
-};
+#include "command_line/command_request.h"
 
 // Reads the arguments, GNU getopt_long style: --name=value or --name value
 // (an optional value only as --name=value or -xVALUE), a short form for
@@ -38,8 +17,4 @@ struct command_request {
 // the outputs given by default are.
 command_request parse_command_line(int argc, char** argv);
 
-// The text of --help and of --version.
-std::string usage_text();
-std::string version_text();
-
-#endif  // LOANCOMPARE_OPTIONS_H_
+#endif  // LOANCOMPARE_COMMAND_LINE_OPTIONS_H_
