@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <new>
 
-#include "command_line.h"
+#include "command_line/command_line.h"
+#include "command_line/options.h"
 #include "console/console.h"
 #include "dialogue/dialogue.h"
-#include "options.h"
 
 int main(int argc, char** argv) {
   // Memory runs out, if at all, while the outputs are put together, before

@@ -18,7 +18,7 @@
 #include "comparison/monthly_run.h"
 #include "comparison/payments.h"
 #include "comparison/rate_plan.h"
-#include "index_path.h"
+#include "command_line/index_path.h"
 
 namespace {
 

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
+#include "command_line/command_line.h"
+#include "command_line/options.h"
+#include "command_line/output_options.h"
 #include "command_line_words.h"
-#include "options.h"
-#include "output_options.h"
 
 namespace {
 
@@ -49,11 +49,9 @@ std::map<std::string, std::string> outputs_of(const strings& args,
     req.terms.arm_i_r = req.terms.maximum = tiny.arm;
     req.terms.jump = 0;
   }
-  std::vector<std::string> texts = output_texts(req);
-  std::span<const output_option> rows = output_options();
   std::map<std::string, std::string> out;
-  for (size_t o = 0; o < rows.size(); ++o) {
-    out[rows[o].name] = texts[o];
+  for (const output_text& t : output_texts(req)) {
+    out[t.row->name] = t.text;
   }
   return out;
 }

@@ -1,7 +1,7 @@
 // The completion script written from made-up rows, sourced in a real bash
 // and asked as bash asks it: the rows' fixed lists of values, FILE values
 // and the forms of each kind of option.
-#include "completion_script.h"
+#include "command_line/completion_script.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

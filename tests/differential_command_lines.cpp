@@ -27,10 +27,10 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
+#include "command_line/command_line.h"
+#include "command_line/options.h"
+#include "command_line/output_options.h"
 #include "generated_numbers.h"
-#include "options.h"
-#include "output_options.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ const edge_option edges[] = {
     {"--adjust-every", "T+1", true},
     {"--adjust-every", "1.5", true},
     {"--first-step", "0", false},
-    {"--first-step", ".5", false},  // larger than the room under the cap
+    {"--first-step", ".5", false},    // larger than the room under the cap
     {"--first-step", "2e-7", false},  // the smallest rate above 0
     {"--first-step", "1e-12", true},
     {"--first-step", "-0.01", true},
@@ -352,13 +352,9 @@ std::string line_record(int index, const line_plan& p, bool& accepted) {
   if (!accepted) {
     return record + "-- refused: " + req.error + "\n";
   }
-  std::vector<std::string> texts = output_texts(req);
-  std::span<const output_option> rows = output_options();
-  for (size_t o : written_order()) {
-    if (req.outputs[o].wanted) {
-      record += "-- " + std::string(rows[o].name) + " " +
-                std::to_string(texts[o].size()) + "\n" + texts[o] + "\n";
-    }
+  for (const output_text& out : output_texts(req)) {
+    record += "-- " + std::string(out.row->name) + " " +
+              std::to_string(out.text.size()) + "\n" + out.text + "\n";
   }
   return record;
 }

@@ -2,7 +2,8 @@
 """Fails when a source file includes a header from a layer above its own.
 
 The program's folders stand in layers, each using only those below it (and
-the console and the arithmetic nothing of each other). The build gives
+the console and the arithmetic nothing of each other); within the command
+line's folder its files stand in layers too. The build gives
 every library the whole source tree as its include path, so nothing but
 this check holds the layers apart. Usage: include_layers_test.py SRC_DIR
 """
@@ -11,17 +12,47 @@ import re
 import sys
 
 # What each folder may include besides itself; "" is the top of the source
-# tree (the command line), whose files may include one another.
+# tree, which holds main.cpp alone.
 ALLOWED = {
     "comparison": set(),
     "console": set(),
     "reports": {"comparison", "console"},
     "dialogue": {"comparison", "console", "reports"},
     "outputs": {"comparison", "console", "reports"},
-    "": {"comparison", "console", "reports", "outputs"},
+    "command_line": {"comparison", "console", "reports", "outputs"},
+    "": set(),
 }
 # main.cpp starts either mode, and may include anything.
 EVERYTHING = set(ALLOWED) | {""}
+
+# Within a folder that has them, the layers of its files, lowest first: a
+# file may include its own header and the headers of lower layers only, so
+# that no include runs back up inside the folder either. Every file of such
+# a folder must be named here, by the name of its pair without the suffix.
+RANKS = {
+    "command_line": [
+        # The request record, and what reads and shows text alone.
+        {"command_request", "message_text", "number_text", "written_forms",
+         "index_path"},
+        # The rows, which read values into the request.
+        {"term_options", "output_options", "other_options"},
+        # What is made from the rows.
+        {"getopt_lists", "usage_text", "completion_script"},
+        # The option reader.
+        {"options"},
+        # The walk and the delivery, and the completion's own program.
+        {"command_line", "completion_main"},
+    ],
+}
+
+
+def rank_of(folder, path):
+    """The layer of a file within its folder, or None when it has none."""
+    stem = os.path.splitext(os.path.basename(path))[0]
+    for rank, names in enumerate(RANKS[folder]):
+        if stem in names:
+            return rank
+    return None
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 
@@ -43,6 +74,12 @@ def problems(src):
                 found.append(f"{path}: the folder {folder!r} has no layer here")
                 continue
             may = EVERYTHING if path == "main.cpp" else ALLOWED[folder] | {folder}
+            rank = None
+            if folder in RANKS:
+                rank = rank_of(folder, path)
+                if rank is None:
+                    found.append(f"{path}: has no layer among the files of {folder}")
+                    continue
             with open(os.path.join(src, path), encoding="utf-8") as f:
                 text = f.read()
             for header in INCLUDE.findall(text):
@@ -57,6 +94,16 @@ def problems(src):
                     found.append(
                         f"{path}: includes {header}, from {target or 'the top'}, "
                         f"a layer {folder or 'the top'} may not use")
+                elif target == folder and rank is not None:
+                    own = os.path.splitext(os.path.basename(path))[0]
+                    theirs = os.path.splitext(os.path.basename(header))[0]
+                    their_rank = rank_of(folder, header)
+                    if their_rank is None:
+                        found.append(f"{path}: includes {header}, which has no layer in {folder}")
+                    elif theirs != own and their_rank >= rank:
+                        found.append(
+                            f"{path}: includes {header}, of layer {their_rank} in "
+                            f"{folder}, not below its own layer {rank}")
     return found
 
 

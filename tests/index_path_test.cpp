@@ -1,6 +1,6 @@
 // The index path's text: the months and indexes it gives, and the line and
 // the fault of a text that gives none.
-#include "index_path.h"
+#include "command_line/index_path.h"
 
 #include <gtest/gtest.h>
 

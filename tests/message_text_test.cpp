@@ -1,5 +1,5 @@
 // What a message shows of a text from the command line or the file system.
-#include "message_text.h"
+#include "command_line/message_text.h"
 
 #include <gtest/gtest.h>
 

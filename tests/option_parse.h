@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "command_line/options.h"
 #include "command_line_words.h"
-#include "options.h"
 
 // What parse_command_line made of `args` (the words after the program's
 // name), and what it wrote to standard error meanwhile.

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "command_line/options.h"
+#include "command_line/output_options.h"
+#include "command_line/term_options.h"
 #include "command_line_words.h"
 #include "option_parse.h"
-#include "options.h"
-#include "output_options.h"
-#include "term_options.h"
 
 namespace {
 
@@ -103,8 +103,9 @@ TEST(OptionValues, AFileOrDestinationIsKeptAsTyped) {
         strings args = with(example_options, {form, value});
         parsed p = parse(args);
         ASSERT_EQ(p.req.what, action::compare) << shown(args) << p.req.error;
-        EXPECT_TRUE(p.req.outputs[k].wanted) << shown(args);
-        EXPECT_EQ(p.req.outputs[k].file, value) << shown(args);
+        const output_request* out = output_asked(p.req, outputs[k].name);
+        ASSERT_NE(out, nullptr) << shown(args);
+        EXPECT_EQ(out->file, value) << shown(args);
       }
     }
   }

@@ -1,10 +1,11 @@
 // The option reader called directly: argument vectors and the request, or
 // the usage error's line, that each gives.
-#include "options.h"
+#include "command_line/options.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,27 +16,18 @@ namespace {
 
 using action = command_request::action;
 
-// Outputs in the order of the rows: summary, csv, json, chart, html,
-// printout.
-struct wanted {
-  const char* summary;  // null: not wanted; else its FILE
-  const char* csv;
-  const char* json;
-  const char* chart;
-  const char* html;
-  const char* printout;
-};
+// The outputs asked for, each by the name of its row, with its FILE ("" for
+// none).
+using wanted = std::map<std::string, std::string>;
 
 void expect_outputs(const command_request& req, const wanted& w,
                     const std::string& args) {
-  const char* const files[] = {w.summary, w.csv,  w.json,
-                               w.chart,   w.html, w.printout};
-  ASSERT_EQ(req.outputs.size(), 6u) << args;
-  for (size_t o = 0; o < 6; ++o) {
-    EXPECT_EQ(req.outputs[o].wanted, files[o] != nullptr) << args << " #" << o;
-    EXPECT_EQ(req.outputs[o].file, files[o] != nullptr ? files[o] : "")
-        << args << " #" << o;
+  wanted asked;
+  for (const output_request& out : req.outputs) {
+    EXPECT_TRUE(asked.emplace(out.name, out.file).second)
+        << args << ": --" << out.name << " twice";
   }
+  EXPECT_EQ(asked, w) << args;
 }
 
 TEST(Options, NoArgumentsAskForTheDialogue) {
@@ -164,46 +156,34 @@ TEST(Options, OutputsAndTheirFiles) {
     wanted outputs;
     const char* destination;
   } cases[] = {
-      {{}, {"", nullptr, nullptr, nullptr, nullptr, nullptr}, ""},
-      {{"--summary"}, {"", nullptr, nullptr, nullptr, nullptr, nullptr}, ""},
-      {{"--csv"}, {nullptr, "", nullptr, nullptr, nullptr, nullptr}, ""},
-      {{"-C-"}, {nullptr, "-", nullptr, nullptr, nullptr, nullptr}, ""},
-      {{"--csv=t.csv", "-S"},
-       {"", "t.csv", nullptr, nullptr, nullptr, nullptr},
+      {{}, {{"summary", ""}}, ""},
+      {{"--summary"}, {{"summary", ""}}, ""},
+      {{"--csv"}, {{"csv", ""}}, ""},
+      {{"-C-"}, {{"csv", "-"}}, ""},
+      {{"--csv=t.csv", "-S"}, {{"summary", ""}, {"csv", "t.csv"}}, ""},
+      {{"-SCt.csv"}, {{"summary", ""}, {"csv", "t.csv"}}, ""},
+      {{"--chart", "c.svg"}, {{"chart", "c.svg"}}, ""},
+      {{"-G", "-"}, {{"chart", "-"}}, ""},
+      {{"-Gc.svg", "--print"}, {{"chart", "c.svg"}, {"printout", ""}}, ""},
+      {{"--printout=p.txt"}, {{"printout", "p.txt"}}, ""},
+      {{"-P", "-d", "office"}, {{"printout", ""}}, "office"},
+      {{"--dest=lab", "--printout"}, {{"printout", ""}}, "lab"},
+      {{"-S", "-C", "-Gc", "-P"},
+       {{"summary", ""}, {"csv", ""}, {"chart", "c"}, {"printout", ""}},
        ""},
-      {{"-SCt.csv"}, {"", "t.csv", nullptr, nullptr, nullptr, nullptr}, ""},
-      {{"--chart", "c.svg"},
-       {nullptr, nullptr, nullptr, "c.svg", nullptr, nullptr},
+      {{"--json"}, {{"json", ""}}, ""},
+      {{"-Jj.json", "--csv=c"}, {{"csv", "c"}, {"json", "j.json"}}, ""},
+      {{"--js=-", "-SGx"},
+       {{"summary", ""}, {"json", "-"}, {"chart", "x"}},
        ""},
-      {{"-G", "-"}, {nullptr, nullptr, nullptr, "-", nullptr, nullptr}, ""},
-      {{"-Gc.svg", "--print"},
-       {nullptr, nullptr, nullptr, "c.svg", nullptr, ""},
+      {{"--html", "h.html"}, {{"html", "h.html"}}, ""},
+      {{"-SH", "h", "--print"},
+       {{"summary", ""}, {"html", "h"}, {"printout", ""}},
        ""},
-      {{"--printout=p.txt"},
-       {nullptr, nullptr, nullptr, nullptr, nullptr, "p.txt"},
-       ""},
-      {{"-P", "-d", "office"},
-       {nullptr, nullptr, nullptr, nullptr, nullptr, ""},
-       "office"},
-      {{"--dest=lab", "--printout"},
-       {nullptr, nullptr, nullptr, nullptr, nullptr, ""},
-       "lab"},
-      {{"-S", "-C", "-Gc", "-P"}, {"", "", nullptr, "c", nullptr, ""}, ""},
-      {{"--json"}, {nullptr, nullptr, "", nullptr, nullptr, nullptr}, ""},
-      {{"-Jj.json", "--csv=c"},
-       {nullptr, "c", "j.json", nullptr, nullptr, nullptr},
-       ""},
-      {{"--js=-", "-SGx"}, {"", nullptr, "-", "x", nullptr, nullptr}, ""},
-      {{"--html", "h.html"},
-       {nullptr, nullptr, nullptr, nullptr, "h.html", nullptr},
-       ""},
-      {{"-SH", "h", "--print"}, {"", nullptr, nullptr, nullptr, "h", ""}, ""},
-      {{"--ht=-"}, {nullptr, nullptr, nullptr, nullptr, "-", nullptr}, ""},
-      {{"-H-", "-Gc"}, {nullptr, nullptr, nullptr, "c", "-", nullptr}, ""},
+      {{"--ht=-"}, {{"html", "-"}}, ""},
+      {{"-H-", "-Gc"}, {{"chart", "c"}, {"html", "-"}}, ""},
       // After "--" nothing more is read; nothing follows here.
-      {{"--csv=x", "--"},
-       {nullptr, "x", nullptr, nullptr, nullptr, nullptr},
-       ""},
+      {{"--csv=x", "--"}, {{"csv", "x"}}, ""},
   };
   for (const auto& c : cases) {
     strings args = with(example_options, c.args);
@@ -229,7 +209,7 @@ TEST(Options, OrderDoesNotMatterAndTheArgumentsStayAsGiven) {
   command_request req =
       parse_command_line(static_cast<int>(words.size()), argv.data());
   ASSERT_EQ(req.what, action::compare) << req.error;
-  expect_outputs(req, {"", "t", nullptr, nullptr, nullptr, nullptr}, "");
+  expect_outputs(req, {{"summary", ""}, {"csv", "t"}}, "");
   EXPECT_EQ(req.terms.length, 12);
   EXPECT_EQ(req.terms.maximum, .3);
   argv.pop_back();

@@ -1,7 +1,7 @@
 // Terms as people write them, turned into the plain forms: every accepted
 // form reads as the plain number it stands for, and every malformed one
 // is refused.
-#include "written_forms.h"
+#include "command_line/written_forms.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The options that are neither a term nor an output, one row each: the
 // printer's destination, the help and the version.
-#ifndef LOANCOMPARE_OTHER_OPTIONS_H_
-#define LOANCOMPARE_OTHER_OPTIONS_H_
+#ifndef LOANCOMPARE_COMMAND_LINE_OTHER_OPTIONS_H_
+#define LOANCOMPARE_COMMAND_LINE_OTHER_OPTIONS_H_
 
 #include <span>
 
@@ -24,4 +24,4 @@ const other_option& destination_option();
 const other_option& help_option();
 const other_option& version_option();
 
-#endif  // LOANCOMPARE_OTHER_OPTIONS_H_
+#endif  // LOANCOMPARE_COMMAND_LINE_OTHER_OPTIONS_H_

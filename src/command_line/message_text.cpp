@@ -1,5 +1,5 @@
 // Control characters and invalid UTF-8 made visible in messages.
-#include "message_text.h"
+#include "command_line/message_text.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // An index's course, read from its text.
-#include "index_path.h"
+#include "command_line/index_path.h"
 
 #include <charconv>
 #include <optional>

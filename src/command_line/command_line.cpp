@@ -1,23 +1,23 @@
 // The command-line mode: one walk of the months feeds every output.
-#include "command_line.h"
+#include "command_line/command_line.h"
 
 #include <errno.h>
 #include <signal.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <span>
 #include <string>
 #include <vector>
 
+#include "command_line/message_text.h"
+#include "command_line/output_options.h"
+#include "command_line/usage_text.h"
 #include "comparison/monthly_run.h"
 #include "comparison/payments.h"
 #include "comparison/run_state.h"
 #include "console/output_file.h"
 #include "console/printer.h"
 #include "console/signals.h"
-#include "message_text.h"
-#include "output_options.h"
 #include "outputs/output_writer.h"
 
 namespace {
@@ -57,21 +57,46 @@ struct named_output {
   std::string path;    // "-" for standard output
 };
 
-// Whether the output of row `o`, as `out` asks for it, goes to the print
-// spooler rather than to standard output or a file.
-bool to_spooler(const output_option& o, const output_request& out) {
-  return out.file.empty() && o.without_file == default_place::print_spooler;
+// Whether the output of row `o`, going to `file` as asked, goes to the
+// print spooler rather than to standard output or a file.
+bool to_spooler(const output_option& o, const std::string& file) {
+  return file.empty() && o.without_file == default_place::print_spooler;
+}
+
+// An output that a request asks for, and its row.
+struct asked_output {
+  const output_option* row;
+  const output_request* request;
+};
+
+// The outputs `req` asks for, in the order they are written: by the rows'
+// rank, rows of one rank in the order of the rows.
+std::vector<asked_output> asked_in_written_order(const command_request& req) {
+  std::vector<const output_option*> rows;
+  for (const output_option& row : output_options()) {
+    rows.push_back(&row);
+  }
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const output_option* a, const output_option* b) {
+                     return a->written < b->written;
+                   });
+  std::vector<asked_output> asked;
+  for (const output_option* row : rows) {
+    if (const output_request* out = output_asked(req, row->name)) {
+      asked.push_back({row, out});
+    }
+  }
+  return asked;
 }
 
 // The outputs of `req` that write to standard output or a file, in the
 // order they are written.
 std::vector<named_output> outputs_of(const command_request& req) {
-  std::span<const output_option> rows = output_options();
   std::vector<named_output> all;
-  for (size_t o : written_order()) {
-    const output_request& out = req.outputs[o];
-    if (out.wanted && !to_spooler(rows[o], out)) {
-      all.push_back({rows[o].name, out.file.empty() ? "-" : out.file});
+  for (const asked_output& a : asked_in_written_order(req)) {
+    const std::string& file = a.request->file;
+    if (!to_spooler(*a.row, file)) {
+      all.push_back({a.row->name, file.empty() ? "-" : file});
     }
   }
   return all;
@@ -162,45 +187,28 @@ int usage(const std::string& error) {
 
 }  // namespace
 
-std::vector<size_t> written_order() {
-  std::span<const output_option> rows = output_options();
-  std::vector<size_t> order;
-  for (size_t o = 0; o < rows.size(); ++o) {
-    order.push_back(o);
-  }
-  std::stable_sort(order.begin(), order.end(), [&rows](size_t a, size_t b) {
-    return rows[a].written < rows[b].written;
-  });
-  return order;
-}
-
-std::vector<std::string> output_texts(const command_request& req) {
+std::vector<output_text> output_texts(const command_request& req) {
   const loan_terms& terms = req.terms;
   run_state st;
   compute_payments(terms, st);
   start_pass(terms, st);
   // Every output asked for, fed in one walk of the months. The work stays
   // where it is: a print job points into its own.
-  std::span<const output_option> rows = output_options();
-  std::vector<output_work> work(rows.size());
-  for (size_t o = 0; o < rows.size(); ++o) {
-    if (req.outputs[o].wanted) {
-      rows[o].writer.begin(terms, req.horizon, work[o]);
-    }
+  std::vector<asked_output> asked = asked_in_written_order(req);
+  std::vector<output_work> work(asked.size());
+  for (size_t k = 0; k < asked.size(); ++k) {
+    asked[k].row->writer.begin(terms, req.horizon, work[k]);
   }
   for (int month = 1; month <= terms.length; ++month) {
     month_figures f = compute_month(terms, st, month);
-    for (size_t o = 0; o < rows.size(); ++o) {
-      if (req.outputs[o].wanted) {
-        rows[o].writer.month(terms, f, work[o]);
-      }
+    for (size_t k = 0; k < asked.size(); ++k) {
+      asked[k].row->writer.month(terms, f, work[k]);
     }
   }
-  std::vector<std::string> texts(rows.size());
-  for (size_t o = 0; o < rows.size(); ++o) {
-    if (req.outputs[o].wanted) {
-      texts[o] = rows[o].writer.end(terms, work[o]);
-    }
+  std::vector<output_text> texts;
+  for (size_t k = 0; k < asked.size(); ++k) {
+    texts.push_back({asked[k].row, asked[k].request->file,
+                     asked[k].row->writer.end(terms, work[k])});
   }
   return texts;
 }
@@ -224,16 +232,11 @@ int run_command_line(const command_request& req) {
   if (!same.empty()) {
     return usage(same);
   }
-  std::vector<std::string> texts = output_texts(req);
-  std::span<const output_option> rows = output_options();
   bool ok = true;
-  for (size_t o : written_order()) {
-    const output_request& out = req.outputs[o];
-    if (out.wanted) {
-      ok = (to_spooler(rows[o], out) ? print(req, texts[o])
-                                     : deliver(d, out.file, texts[o])) &&
-           ok;
-    }
+  for (const output_text& out : output_texts(req)) {
+    ok = (to_spooler(*out.row, out.file) ? print(req, out.text)
+                                         : deliver(d, out.file, out.text)) &&
+         ok;
   }
   return outcome(d, ok);
 }

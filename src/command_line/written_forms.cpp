@@ -1,6 +1,6 @@
 // Terms as people write them, turned into the option reader's forms by
 // moving characters only: no arithmetic, so nothing is rounded here.
-#include "written_forms.h"
+#include "command_line/written_forms.h"
 
 #include <cstddef>
 #include <string>

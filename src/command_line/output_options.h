@@ -1,7 +1,7 @@
 // The outputs the command line offers, one row each: the option, where the
 // output goes, its help line and its writer.
-#ifndef LOANCOMPARE_OUTPUT_OPTIONS_H_
-#define LOANCOMPARE_OUTPUT_OPTIONS_H_
+#ifndef LOANCOMPARE_COMMAND_LINE_OUTPUT_OPTIONS_H_
+#define LOANCOMPARE_COMMAND_LINE_OUTPUT_OPTIONS_H_
 
 #include <span>
 
@@ -36,4 +36,4 @@ struct output_option {
 // Every output, in the order the help lists them.
 std::span<const output_option> output_options();
 
-#endif  // LOANCOMPARE_OUTPUT_OPTIONS_H_
+#endif  // LOANCOMPARE_COMMAND_LINE_OUTPUT_OPTIONS_H_

@@ -1,5 +1,5 @@
 // The rows of the options that are neither a term nor an output.
-#include "other_options.h"
+#include "command_line/other_options.h"
 
 namespace {
 

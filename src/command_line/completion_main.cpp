@@ -3,7 +3,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "completion_script.h"
+#include "command_line/completion_script.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {

@@ -1,12 +1,12 @@
 // The terms the command line takes, one row each: the option, its help
 // line, and how its value is read into the loan's terms and checked.
-#ifndef LOANCOMPARE_TERM_OPTIONS_H_
-#define LOANCOMPARE_TERM_OPTIONS_H_
+#ifndef LOANCOMPARE_COMMAND_LINE_TERM_OPTIONS_H_
+#define LOANCOMPARE_COMMAND_LINE_TERM_OPTIONS_H_
 
 #include <span>
 #include <string>
 
-#include "options.h"
+#include "command_line/command_request.h"
 
 // One term given on the command line as --name=VALUE or -letter VALUE.
 struct term_option {
@@ -37,4 +37,4 @@ struct term_option {
 // missing ones names them.
 std::span<const term_option> term_options();
 
-#endif  // LOANCOMPARE_TERM_OPTIONS_H_
+#endif  // LOANCOMPARE_COMMAND_LINE_TERM_OPTIONS_H_

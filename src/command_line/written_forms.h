@@ -1,8 +1,8 @@
 // Terms as people write them: money with thousands separators, rates as
 // percents, and the names lenders give their ARMs, turned into the plain
 // forms the option reader takes.
-#ifndef LOANCOMPARE_WRITTEN_FORMS_H_
-#define LOANCOMPARE_WRITTEN_FORMS_H_
+#ifndef LOANCOMPARE_COMMAND_LINE_WRITTEN_FORMS_H_
+#define LOANCOMPARE_COMMAND_LINE_WRITTEN_FORMS_H_
 
 #include <optional>
 #include <string>
@@ -52,4 +52,4 @@ struct caps_name {
 // at most one point); nullopt for anything else.
 std::optional<caps_name> read_caps(std::string_view text);
 
-#endif  // LOANCOMPARE_WRITTEN_FORMS_H_
+#endif  // LOANCOMPARE_COMMAND_LINE_WRITTEN_FORMS_H_

@@ -1,15 +1,15 @@
 // The bash completion of the command line, written from the option rows:
 // the options, the values of those that take a fixed list, and file names
 // for those that take a FILE.
-#ifndef LOANCOMPARE_COMPLETION_SCRIPT_H_
-#define LOANCOMPARE_COMPLETION_SCRIPT_H_
+#ifndef LOANCOMPARE_COMMAND_LINE_COMPLETION_SCRIPT_H_
+#define LOANCOMPARE_COMMAND_LINE_COMPLETION_SCRIPT_H_
 
 #include <span>
 #include <string>
 
-#include "other_options.h"
-#include "output_options.h"
-#include "term_options.h"
+#include "command_line/other_options.h"
+#include "command_line/output_options.h"
+#include "command_line/term_options.h"
 
 // The text of a bash script that, once sourced, completes the command
 // `loancompare` (complete -F _loancompare loancompare) for the options of
@@ -24,4 +24,4 @@ std::string bash_completion_script(std::span<const term_option> terms,
                                    std::span<const output_option> outputs,
                                    std::span<const other_option> others);
 
-#endif  // LOANCOMPARE_COMPLETION_SCRIPT_H_
+#endif  // LOANCOMPARE_COMMAND_LINE_COMPLETION_SCRIPT_H_

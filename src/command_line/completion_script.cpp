@@ -1,5 +1,5 @@
 // Writing the bash completion script from the option rows.
-#include "completion_script.h"
+#include "command_line/completion_script.h"
 
 #include <cstring>
 #include <vector>

@@ -1,13 +1,12 @@
 // The terms' rows, and the readers that check each value's range.
-#include "term_options.h"
+#include "command_line/term_options.h"
 
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <string_view>
 #include <vector>
 
-#include "console/keyboard.h"
+#include "command_line/number_text.h"
 #include "reports/figure_text.h"
 
 namespace {
@@ -17,13 +16,7 @@ namespace {
 // is one finite number.
 bool read_number(const char* text, double& value, std::string& problem) {
   double v = 0;
-  keyboard kb;
-  keyboard_on_memory(kb, text, std::strlen(text));
-  char rest;
-  bool number = text[0] != '\0' &&
-                std::strchr(" \t\n\v\f\r", text[0]) == nullptr &&
-                scan_double(kb, &v) && !scan_char(kb, &rest);
-  if (!number) {
+  if (!read_number_text(text, v)) {
     problem = "is not a number";
     return false;
   }

@@ -1,5 +1,5 @@
 // The outputs' rows.
-#include "output_options.h"
+#include "command_line/output_options.h"
 
 #include "outputs/chart_output.h"
 #include "outputs/csv_output.h"

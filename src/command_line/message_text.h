@@ -1,6 +1,6 @@
 // Words from the command line or the file system, shown in a message.
-#ifndef LOANCOMPARE_MESSAGE_TEXT_H_
-#define LOANCOMPARE_MESSAGE_TEXT_H_
+#ifndef LOANCOMPARE_COMMAND_LINE_MESSAGE_TEXT_H_
+#define LOANCOMPARE_COMMAND_LINE_MESSAGE_TEXT_H_
 
 #include <cstddef>
 #include <string>
@@ -23,4 +23,4 @@ std::string visible(const std::string& text);
 // visible(text) between single quotes: '9\033[2J'.
 std::string quoted(const std::string& text);
 
-#endif  // LOANCOMPARE_MESSAGE_TEXT_H_
+#endif  // LOANCOMPARE_COMMAND_LINE_MESSAGE_TEXT_H_
