@@ -55,8 +55,9 @@ test_labels='^(pieces|program|terminal)$'
 # program then says that the output did not close instead of that it could
 # not get into the printer (or, from the command line, that lp refused the
 # printout instead of that it could not be started). Only the emulator
-# does this.
-not_under_qemu='^(Printing|CommandLine)\.WithoutASpoolerNothingIsPrinted$'
+# does this. A limit on the address space binds the emulator, not the
+# program, so the test of memory running out is left out too.
+not_under_qemu='^((Printing|CommandLine)\.WithoutASpoolerNothingIsPrinted|Robustness\.OutOfMemoryEndsWithOneLineAndChangesNoFile)$'
 
 # The numbers of the sessions whose digests differ between the files $1
 # and $2, one a line.

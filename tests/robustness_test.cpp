@@ -342,16 +342,18 @@ TEST(Robustness, AReadErrorEndsTheInputLikeItsEnd) {
 
 namespace {
 
+// AddressSanitizer reserves far more address space than any such limit,
+// and ends the program itself where an allocation fails, so a build with
+// it has no such test; the other builds run it. Under an emulator the
+// limit would bind the emulator, not the program: the cross check leaves
+// it out.
+#ifndef __SANITIZE_ADDRESS__
 // Memory that runs out while the outputs are put together ends the program
 // with one line and status 1, not an abort, and every file it names is left
 // as it was. The limit is the address space, as `ulimit -v 50000` sets it.
 TEST(Robustness, OutOfMemoryEndsWithOneLineAndChangesNoFile) {
-#ifdef __SANITIZE_ADDRESS__
-  GTEST_SKIP() << "AddressSanitizer needs more address space than the limit";
-#endif
-  if (std::vector<std::string>{LOANCOMPARE_COMMAND}.size() > 1) {
-    GTEST_SKIP() << "the limit would bind the emulator, not the program";
-  }
+  ASSERT_EQ(std::vector<std::string>{LOANCOMPARE_COMMAND}.size(), 1u)
+      << "the limit would bind the emulator, not the program";
   temp_dir dir;
   const std::vector<std::string> files = {"t.csv", "t.json", "t.html", "t.svg",
                                           "t.txt"};
@@ -380,5 +382,6 @@ TEST(Robustness, OutOfMemoryEndsWithOneLineAndChangesNoFile) {
               5);
   }
 }
+#endif
 
 }  // namespace
