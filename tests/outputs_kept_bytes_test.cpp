@@ -1,5 +1,5 @@
 // Every byte the command line writes, held against the outputs kept in
-// tests/fixtures/command_line (whose figures command_line_figures_test.py
+// tests/fixtures/command_line (whose figures figures_kept_outputs_test.py
 // works out afresh): --help, --version, for each term set the summary,
 // the CSV table, the chart and the printout, to files and to standard
 // output, and the HTML pages. And terms whose figures are absurd write every
