@@ -2,7 +2,9 @@
 """Every figure of the command line's kept outputs, worked out afresh.
 
 For each term set of tests/fixtures/command_line/terms.txt this reads the
-kept summary, CSV table, printout and chart, and holds each figure in them
+kept summary, CSV table, printout, chart and JSON document (and the pages
+of pages.txt; the schedules of schedules.txt are worked out by
+figures_kept_schedules.py), and holds each figure in them
 against an exact calculation from the six terms: rational arithmetic with
 Python's integers and fractions, no floating point but where the program
 stores a double (a payment, a rate, a figure of the table), where the exact
@@ -315,30 +317,43 @@ class Checker:
 
 
 def check_csv(c, text, months):
+    """Every record of the table by its header's names: the ten columns,
+    and the costs to date where the table has them."""
     records = text.split("\r\n")
     c.equal("CSV: the last record ends in CR LF", records[-1], "")
     records = records[:-1]
-    c.equal("CSV: the header",
-            records[0],
+    header = records[0].split(",")
+    c.equal("CSV: the header's first ten",
+            header[:10],
             "month,year,month_of_year,arm_rate_percent,arm_payment,"
             "fixed_payment,arm_interest_to_date,fixed_interest_to_date,"
-            "arm_balance,fixed_balance")
+            "arm_balance,fixed_balance".split(","))
     c.equal("CSV: records", len(records) - 1, len(months))
     for record, f in zip(records[1:], months):
         fields = record.split(",")
         where = f"CSV month {f.j}"
-        if len(fields) != 10:
+        if len(fields) != len(header):
             c.fail(f"{where}: {len(fields)} fields")
             continue
         c.equal(where, fields[:3],
                 [str(f.j), str(f.year), str(f.month_of_year)])
-        c.figure(where + " ARM rate", fields[3], to_double(f.rate * 100), 4)
-        c.figure(where + " ARM payment", fields[4], f.arm_payment)
-        c.figure(where + " fixed payment", fields[5], f.fixed_payment)
-        c.figure(where + " ARM interest", fields[6], f.arm)
-        c.figure(where + " fixed interest", fields[7], f.fix)
-        c.figure(where + " ARM balance", fields[8], f.arm_balance)
-        c.figure(where + " fixed balance", fields[9], f.fix_balance)
+        figures = {
+            "arm_rate_percent": ("ARM rate", to_double(f.rate * 100), 4),
+            "arm_payment": ("ARM payment", f.arm_payment, 2),
+            "fixed_payment": ("fixed payment", f.fixed_payment, 2),
+            "arm_interest_to_date": ("ARM interest", f.arm, 2),
+            "fixed_interest_to_date": ("fixed interest", f.fix, 2),
+            "arm_balance": ("ARM balance", f.arm_balance, 2),
+            "fixed_balance": ("fixed balance", f.fix_balance, 2),
+            "arm_cost_to_date": ("ARM cost", getattr(f, "arm_cost", f.arm), 2),
+            "fixed_cost_to_date": ("fixed cost",
+                                   getattr(f, "fix_cost", f.fix), 2)}
+        for name, shown in zip(header[3:], fields[3:]):
+            if name not in figures:
+                c.fail(f"{where}: {name}, a column this check does not know")
+                continue
+            label, x, decimals = figures[name]
+            c.figure(f"{where} {label}", shown, x, decimals)
 
 
 def shown_total(*shown):
@@ -628,7 +643,19 @@ def drawable(x):
     return not is_special(x) and abs(x) <= Fraction(10) ** 300
 
 
-def check_chart(c, text, terms, months):
+class CostToDate:
+    """A month whose ARM and fixed figures are its costs to date."""
+
+    def __init__(self, f):
+        self.__dict__.update(f.__dict__)
+        self.arm, self.fix = f.arm_cost, f.fix_cost
+
+
+def check_chart(c, text, terms, months, schedule=None):
+    """The chart's words and curves; of a term set with a schedule (see
+    figures_kept_schedules.py), its subtitle as that says it, and
+    with up-front costs, the curves of the costs to date, from the costs at
+    month 0."""
     loan, fix, arm, step, cap, n = terms
     root = ET.fromstring(text)
     by_id = {e.get("id"): e for e in root.iter() if e.get("id")}
@@ -643,12 +670,22 @@ def check_chart(c, text, terms, months):
                 f"rising by at most {jump} "
                 f"{'point' if jump == '1' else 'points'} a year to a cap of "
                 f"{short_percent(cap)}%.")
-    c.equal("chart: subtitle", words("subtitle"), subtitle)
+    start = (0, 0)
+    total = "total"
+    if schedule is not None:
+        subtitle = schedule.chart_subtitle(terms)
+        if any(schedule.costs):
+            months = [CostToDate(f) for f in months]
+            start, total = schedule.costs, "total cost"
+    shown = words("subtitle")
+    if schedule is not None and shown is not None:
+        shown = " ".join(shown.split())  # its lines' breaks as blanks
+    c.equal("chart: subtitle", shown, subtitle)
     last = months[-1]
     legend = [t.text for t in by_id["legend"] if t.tag.endswith("text")]
     be = break_even(months)
-    expected = [f"ARM (total {money(last.arm)})",
-                f"Fixed rate (total {money(last.fix)})"]
+    expected = [f"ARM ({total} {money(last.arm)})",
+                f"Fixed rate ({total} {money(last.fix)})"]
     if be:
         expected.append(f"Break-even, month {be.j}")
         c.equal("chart: break-even label", words("break-even-text"),
@@ -693,11 +730,11 @@ def check_chart(c, text, terms, months):
     def y_of(v):
         return 420 - (v - lo) * 320 / (hi - lo)
 
-    for ident, value in (("arm-curve", lambda f: f.arm),
-                         ("fixed-curve", lambda f: f.fix)):
+    for ident, value, origin in (("arm-curve", lambda f: f.arm, start[1]),
+                                 ("fixed-curve", lambda f: f.fix, start[0])):
         path = by_id[ident].get("d")
         points = re.findall(r"([ML])(-?[\d.]+),(-?[\d.]+)", path)
-        expected = [("M", x_of(0), y_of(0))]
+        expected = [("M", x_of(0), y_of(origin))]
         pen = True
         for f in kept:
             v = value(f)
@@ -901,27 +938,44 @@ def term_sets(folder, listed="terms.txt"):
 
 
 def main():
+    import figures_kept_schedules as more
     folder = sys.argv[1]
     failures = []
     passed = 0
-    checked = [(name, v, ("csv", "summary.txt", "printout.txt", "svg"))
-               for name, v in term_sets(folder)]
+    checked = [(name, v, ("csv", "summary.txt", "printout.txt", "svg",
+                          "json")) for name, v in term_sets(folder)]
     checked += [(name, v, ("html",))
                 for name, v in term_sets(folder, "pages.txt")]
-    checks = {"csv": lambda c, text, terms, months:
+    scheduled = [(name, v, more.schedule_outputs(folder, name))
+                 for name, v in term_sets(folder, "schedules.txt")]
+    checks = {"csv": lambda c, text, terms, months, s:
               check_csv(c, text, months),
-              "summary.txt": check_summary, "printout.txt": check_printout,
-              "svg": check_chart, "html": check_html}
-    for name, v, suffixes in checked:
-        terms = (read_double(v["-a"]), read_double(v["-f"]),
-                 read_double(v["-r"]), read_double(v["-s"]),
-                 read_double(v["-c"]), int(v["-m"]))
-        months = walk(*terms)
+              "summary.txt": lambda c, text, terms, months, s:
+              check_summary(c, text, terms, months),
+              "printout.txt": lambda c, text, terms, months, s:
+              check_printout(c, text, terms, months),
+              "svg": lambda c, text, terms, months, s:
+              check_chart(c, text, terms, months),
+              "html": lambda c, text, terms, months, s:
+              check_html(c, text, terms, months),
+              "json": more.check_json}
+    scheduled_checks = dict(checks, **more.schedule_checks())
+    for name, v, suffixes in checked + scheduled:
+        if (name, v, suffixes) in scheduled:
+            terms, s, months = more.months_of(v)
+            by_suffix = scheduled_checks
+        else:
+            terms = (read_double(v["-a"]), read_double(v["-f"]),
+                     read_double(v["-r"]), read_double(v["-s"]),
+                     read_double(v["-c"]), int(v["-m"]))
+            months = walk(*terms)
+            s = more.Schedule(v, terms[5], v["-s"])
+            by_suffix = checks
         c = Checker(name)
         for suffix in suffixes:
             with open(f"{folder}/{name}.{suffix}", encoding="utf-8",
                       newline="") as f:
-                checks[suffix](c, f.read(), terms, months)
+                by_suffix[suffix](c, f.read(), terms, months, s)
         if c.failures:
             failures += c.failures[:20]
         else:
@@ -930,8 +984,8 @@ def main():
               f"{len(c.failures)} wrong")
     for f in failures:
         print("FAILED " + f)
-    print(f"{passed} passed, {len(failures) and len(checked) - passed}"
-          " failed")
+    total = len(checked) + len(scheduled)
+    print(f"{passed} passed, {len(failures) and total - passed} failed")
     return 1 if failures else 0
 
 
