@@ -60,9 +60,27 @@ test_labels='^(pieces|program|terminal)$'
 not_under_qemu='^((Printing|CommandLine)\.WithoutASpoolerNothingIsPrinted|Robustness\.OutOfMemoryEndsWithOneLineAndChangesNoFile)$'
 
 # The numbers of the sessions whose digests differ between the files $1
-# and $2, one a line.
+# and $2, one a line. A line of digests is a session's or command line's
+# number, then its digests (a command line's one a column, "csv=...").
 differing_sessions() {
-  awk 'NR == FNR { first[$1] = $2; next } first[$1] != $2 { print $1 }' "$1" "$2"
+  awk 'NR == FNR { first[$1] = $0; next } first[$1] != $0 { print $1 }' "$1" "$2"
+}
+
+# For the first ten command lines whose digests differ between the files $1
+# and $2, its number and the names of the columns that differ (the words,
+# the usage error or an output), "17: csv json".
+differing_outputs() {
+  awk 'function columns(line, into,   n, w, i, c) {
+         delete into; n = split(line, w, " ")
+         for (i = 2; i <= n; i++) { split(w[i], c, "="); into[c[1]] = c[2] }
+       }
+       NR == FNR { first[$1] = $0; next }
+       first[$1] != $0 && shown++ < 10 {
+         columns(first[$1], old); columns($0, now); out = $1 ":"
+         for (c in now) if (!(c in old) || old[c] != now[c]) out = out " " c
+         for (c in old) if (!(c in now)) out = out " " c " (no longer)"
+         print out
+       }' "$1" "$2"
 }
 
 # The two drivers, by the kind of thing they generate: "session" runs
@@ -112,6 +130,8 @@ compare_sessions() {
     echo "$name: the first, session $k; its input (cat -v):"
     awk '/^-- input /{ on = 1; next } /^-- screen /{ exit } on' "$mine" | cat -v | sed 's/^/    /'
   else
+    echo "$name: what differs, by command line:"
+    differing_outputs "$reference_file" "$file" | sed 's/^/    line /'
     echo "$name: the first, line $k; its words:"
     grep -m1 '^-- args' "$mine" | sed 's/^-- args/   /'
   fi
@@ -164,6 +184,8 @@ for kind in session line; do
   if ! cmp -s "$work/reference-$kind" "$fixture"; then
     echo "this machine's ${kind}s differ from $fixture:" \
       $(differing_sessions "$fixture" "$work/reference-$kind" | head -30)
+    [ "$kind" = line ] &&
+      differing_outputs "$fixture" "$work/reference-$kind" | sed 's/^/    line /'
     failed+=("this machine's ${kind}s")
   fi
 done

@@ -12,12 +12,14 @@
 //                              [--digests 1] [--expect FILE]
 //
 // --only K writes the record of line K alone. --digests 1 writes one line
-// per command line instead of its record: its number and a 64-bit FNV-1a
-// hash of the record. --expect FILE compares those lines with the ones in
-// FILE, the committed record of every command line's outputs, names each
-// that differs and shows the first in full. The exit status is 1 when a
-// line differs from FILE, or when a line meant to be accepted was refused
-// or one meant to be refused was accepted.
+// per command line instead of its record: its number, then a 64-bit FNV-1a
+// hash a column (digest_columns.h) of its words and of its usage error or
+// of each output, "csv=...". --expect FILE compares those lines with the
+// ones in FILE, the committed record of every command line's outputs,
+// names each output that differs with its command line, and shows the
+// first in full. The exit status is 1 when an output differs from FILE,
+// or when a line meant to be accepted was refused or one meant to be
+// refused was accepted.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -30,6 +32,8 @@
 #include "command_line/command_line.h"
 #include "command_line/options.h"
 #include "command_line/output_options.h"
+#include "digest_columns.h"
+#include "generated_command_lines.h"
 #include "generated_numbers.h"
 
 namespace {
@@ -91,84 +95,6 @@ std::string money(random_source& r, int64_t dollars) {
   }
   return decimal(r, cents, 2);
 }
-
-// The products lenders sell: initial months, interval, first and later
-// step in units of 1e-5; the cap is 5 points above the start.
-const int products[][4] = {
-    {60, 12, 2000, 2000},  {60, 12, 5000, 2000}, {84, 12, 5000, 2000},
-    {120, 12, 5000, 2000}, {60, 6, 2000, 1000},  {84, 6, 2000, 1000},
-    {120, 6, 2000, 1000},
-};
-
-// The edges of the new terms and of the six: an option and its value as
-// typed ("T" the term), added to or put in place of the line's own, and
-// whether the program must refuse it.
-struct edge_option {
-  const char* name;
-  const char* value;
-  bool refused;
-};
-
-const edge_option edges[] = {
-    {"--initial-months", "1", false},
-    {"--initial-months", "T", false},  // no adjustment within the term
-    {"--initial-months", "0", true},
-    {"--initial-months", "T+1", true},
-    {"--initial-months", "-12", true},
-    {"--adjust-every", "1", false},
-    {"--adjust-every", "T", false},
-    {"--adjust-every", "0", true},
-    {"--adjust-every", "T+1", true},
-    {"--adjust-every", "1.5", true},
-    {"--first-step", "0", false},
-    {"--first-step", ".5", false},    // larger than the room under the cap
-    {"--first-step", "2e-7", false},  // the smallest rate above 0
-    {"--first-step", "1e-12", true},
-    {"--first-step", "-0.01", true},
-    {"--first-step", "1", true},
-    {"--fixed-costs", "0", false},
-    {"--fixed-costs", "0.005", false},  // half a cent
-    {"--fixed-costs", "0.004", true},   // shown as 0.00
-    {"--fixed-costs", "1e13", false},
-    {"--fixed-costs", "1e15", true},
-    {"--fixed-costs", "-1", true},
-    {"--fixed-costs", "inf", true},
-    {"--arm-costs", "0.01", false},
-    {"--arm-costs", "1e300", true},
-    {"--arm-costs", "1e-400", true},
-    {"--arm-costs", "nan", true},
-    {"--arm-costs", "-0.01", true},
-    {"--horizon", "1", false},
-    {"--horizon", "T", false},
-    {"--horizon", "T,1,T", false},
-    {"--horizon", "0", true},
-    {"--horizon", "T+1", true},
-    {"--horizon", "", true},
-    {"--horizon", "12,", true},
-    {"--months", "1", false},
-    {"--months", "13", false},
-    {"--months", "24", false},
-    {"--months", "25", false},
-    {"--months", "0", true},
-    {"--months", "32768", true},
-    {"--arm-rate", "0", false},
-    {"--arm-rate", "2e-7", false},
-    {"--arm-rate", "1e-12", true},
-    {"--step", "1e-400", true},
-    {"--fixed-rate", "0", false},
-    {"--step", "0", false},
-    {"--cap", "0", false},  // below the start
-    {"--cap", ".99999", false},
-    {"--amount", "1e13", false},  // ten trillion, the largest
-    {"--amount", "1.7976931348623157e308", true},
-    {"--amount", "1.0000000000000002e13", true},
-    {"--amount", "0.01", false},
-    {"--amount", "0.005", false},  // half a cent, shown as 0.01
-    {"--amount", "0.004", true},
-    {"--fixed-rate", "0.99999999999999999", true},  // 1 once read
-    {"--amount", "0", true},
-    {"--arm-rate", "1", true},
-};
 
 // `value` with the term's months for "T" and one more for "T+1".
 std::string with_term(const std::string& value, int term) {
@@ -330,33 +256,67 @@ line_plan plan_line(uint64_t seed, int index) {
   return p;
 }
 
-// The record of one command line: its words, and what the program makes of
-// it: a usage error, or every output it asked for, each row's writer fed
-// in one walk of the months as the program feeds them, in the order the
-// program writes them.
-std::string line_record(int index, const line_plan& p, bool& accepted) {
-  std::string record = "== line " + std::to_string(index) + "\n-- args";
+// What one command line comes to: a usage error, or every output it
+// asked for, each row's writer fed in one walk of the months as the
+// program feeds them, in the order the program writes them.
+line_outcome run_line(const line_plan& p) {
+  line_outcome o;
   std::vector<char*> argv;
   std::string program = "loancompare";
   argv.push_back(program.data());
   std::vector<std::string> words = p.args;
   for (std::string& w : words) {
-    record += " " + w;
+    o.words += (o.words.empty() ? "" : " ") + w;
     argv.push_back(w.data());
   }
-  record += "\n";
   argv.push_back(nullptr);
   command_request req =
       parse_command_line(static_cast<int>(argv.size()) - 1, argv.data());
-  accepted = req.what == command_request::action::compare;
-  if (!accepted) {
-    return record + "-- refused: " + req.error + "\n";
+  if (req.what != command_request::action::compare) {
+    o.refused = true;
+    o.refusal = req.error;
+    return o;
   }
   for (const output_text& out : output_texts(req)) {
-    record += "-- " + std::string(out.row->name) + " " +
-              std::to_string(out.text.size()) + "\n" + out.text + "\n";
+    o.outputs.emplace_back(out.row->name, out.text);
+  }
+  return o;
+}
+
+// The record of line `index`: its words, and its usage error or every
+// output it wrote, each after a line of its name and size.
+std::string line_record(int index, const line_outcome& o) {
+  std::string record =
+      "== line " + std::to_string(index) + "\n-- args " + o.words + "\n";
+  if (o.refused) {
+    return record + "-- refused: " + o.refusal + "\n";
+  }
+  for (const auto& [name, text] : o.outputs) {
+    record +=
+        "-- " + name + " " + std::to_string(text.size()) + "\n" + text + "\n";
   }
   return record;
+}
+
+// What line `index` wrote of `name`, as its record shows it.
+std::string record_of(int index, const line_outcome& o,
+                      const std::string& name) {
+  std::string head =
+      "== line " + std::to_string(index) + "\n-- args " + o.words + "\n";
+  if (name == "words") {
+    return head;
+  }
+  if (name == "refused") {
+    return head + "-- refused: " + (o.refused ? o.refusal : "(not refused)") +
+           "\n";
+  }
+  for (const auto& [n, text] : o.outputs) {
+    if (n == name) {
+      return head + "-- " + n + " " + std::to_string(text.size()) + "\n" +
+             text + "\n";
+    }
+  }
+  return head + "-- " + name + ": not written\n";
 }
 
 // What the command line of this driver asks for.
@@ -426,44 +386,46 @@ int main(int argc, char** argv) {
   int differing = 0;
   for (int k = first; k < last; ++k) {
     line_plan plan = plan_line(req.seed, k);
-    bool accepted = false;
-    std::string record = line_record(k, plan, accepted);
-    if (accepted == plan.refused) {
-      std::fprintf(
-          stderr, "line %d was %s:\n%s", k,
-          accepted ? "accepted, not refused" : "refused",
-          record.substr(0, record.find('\n', record.find("-- args")) + 1)
-              .c_str());
+    line_outcome outcome = run_line(plan);
+    if (outcome.refused != plan.refused) {
+      std::fprintf(stderr, "line %d was %s: loancompare %s\n", k,
+                   outcome.refused ? "refused" : "accepted, not refused",
+                   outcome.words.c_str());
       status = 1;
     }
-    char line[64];
-    std::snprintf(line, sizeof line, "%d %016llx", k,
-                  static_cast<unsigned long long>(digest(record)));
+    std::vector<digest_column> columns = digest_columns(outcome);
     if (!req.expect.empty()) {
-      if (expected[static_cast<size_t>(k)] != line) {
+      const std::string& recorded = expected[static_cast<size_t>(k)];
+      std::vector<std::string> names =
+          differing_columns(columns, parse_digest_line(recorded));
+      if (recorded.substr(0, recorded.find(' ')) != std::to_string(k)) {
+        names.insert(names.begin(), "number");
+      }
+      for (const std::string& name : names) {
         if (differing++ == 0) {
           std::fprintf(stderr,
-                       "line %d differs from %s; its words and what it "
-                       "wrote:\n%s",
-                       k, req.expect.c_str(), record.c_str());
+                       "line %d: its %s differs from %s; as written now:\n%s",
+                       k, name.c_str(), req.expect.c_str(),
+                       record_of(k, outcome, name).c_str());
         }
-        std::fprintf(stderr, "line %d differs (%s, expected %s)\n", k, line,
-                     expected[static_cast<size_t>(k)].c_str());
+        std::fprintf(stderr, "line %d: the %s differs: loancompare %s\n", k,
+                     name.c_str(), outcome.words.c_str());
         status = 1;
       }
       continue;
     }
     if (req.digests) {
-      std::printf("%s\n", line);
+      std::printf("%s\n", digest_line(k, columns).c_str());
       continue;
     }
+    std::string record = line_record(k, outcome);
     std::fwrite(record.data(), 1, record.size(), stdout);
   }
   if (differing > 0) {
     std::fprintf(stderr,
-                 "%d command lines differ from %s. If the change of figures "
-                 "is meant, regenerate it with --digests 1 and say why in "
-                 "the commit.\n",
+                 "%d outputs of the command lines differ from %s. If the "
+                 "change is meant, regenerate it with --digests 1 and say "
+                 "why in the commit.\n",
                  differing, req.expect.c_str());
   }
   return status;

@@ -507,7 +507,7 @@ TEST(HtmlReportInABrowser, PrintsTheExampleWholeOnA4AndLetter) {
     ASSERT_FALSE(doc.page.empty());
     // The answer on the first page, in the figures the summary gives
     // (tests/fixtures/command_line/example.summary.txt, worked out afresh
-    // by command_line_figures_test.py).
+    // by figures_kept_outputs_test.py).
     std::string first = one_line(doc.page[0].text);
     for (const char* said :
          {"Break-even: in month 75 (year 7, month 3) the ARM's interest to "
@@ -538,7 +538,7 @@ TEST(HtmlReportInABrowser, PrintsAFiveSixArmWholeOnA4AndLetter) {
     check_printout(std::string("5/6 ARM on ") + c.name, doc, c, 360);
     ASSERT_FALSE(doc.page.empty());
     // Figures worked out with an independent model of the schedule
-    // (command_line_arm_terms_test.py): the break-even by cost to date,
+    // (figures_arm_schedule_outputs_test.py): the break-even by cost to date,
     // the highest payment, and the whole term's interest (382633.47 and
     // 577054.49) with the costs (3000 and 1500).
     std::string first = one_line(doc.page[0].text);

@@ -1,8 +1,9 @@
 // Every byte the command line writes, held against the outputs kept in
-// tests/fixtures/command_line (whose figures command_line_figures_test.py
+// tests/fixtures/command_line (whose figures figures_kept_outputs_test.py
 // works out afresh): --help, --version, for each term set the summary,
-// the CSV table, the chart and the printout, to files and to standard
-// output, and the HTML pages. And terms whose figures are absurd write every
+// the CSV table, the chart, the JSON document and the printout, to files
+// and to standard output, for each schedule those and the HTML page, and
+// the HTML pages. And terms whose figures are absurd write every
 // output whole.
 #include <gtest/gtest.h>
 
@@ -99,41 +100,99 @@ TEST(CommandLineOutputs, HelpAndVersionAreKept) {
   }
 }
 
+// The outputs a kept term set is held to: by its option, the file name
+// it is written to in a run of all of them and the suffix of its kept file.
+struct kept_output {
+  const char* option;  // "--csv"; "" for the summary, on standard output
+  const char* file;
+  const char* suffix;
+};
+
+const kept_output summary_output = {"", "", ".summary.txt"};
+const kept_output csv_output = {"--csv", "t.csv", ".csv"};
+const kept_output chart_output = {"--chart", "c.svg", ".svg"};
+const kept_output json_output = {"--json", "d.json", ".json"};
+const kept_output html_output = {"--html", "p.html", ".html"};
+const kept_output printout_output = {"--printout", "p.txt", ".printout.txt"};
+
+// Every output of `s` among `outputs` as kept: all at once, the summary
+// on standard output and the rest to files, and then each alone on
+// standard output.
+void expect_every_output_kept(const term_set& s,
+                              const std::vector<kept_output>& outputs) {
+  SCOPED_TRACE(s.name);
+  temp_dir dir;
+  strings all_args = {"-S"};
+  for (const kept_output& o : outputs) {
+    if (o.file[0] != '\0') {
+      all_args.push_back(std::string(o.option) + "=" + dir.file(o.file));
+    }
+  }
+  program_run all = run_with(with(s.terms, all_args));
+  EXPECT_EQ(all.status, 0);
+  EXPECT_EQ(all.err, "");
+  for (const kept_output& o : outputs) {
+    EXPECT_KEPT(
+        s.name + o.suffix,
+        o.file[0] == '\0' ? all.out : read_file(dir.file(o.file)).value_or(""));
+  }
+  // Each alone on standard output: the same bytes.
+  for (const kept_output& o : outputs) {
+    strings alone;
+    if (o.option[0] != '\0') {
+      alone.push_back(std::string(o.option) + "=-");
+    }
+    program_run run = run_with(with(s.terms, alone));
+    EXPECT_EQ(run.status, 0) << o.suffix;
+    EXPECT_EQ(run.err, "") << o.suffix;
+    EXPECT_KEPT(s.name + o.suffix, run.out);
+  }
+}
+
 TEST(CommandLineOutputs, EveryOutputOfEveryTermSetIsKept) {
   std::vector<term_set> sets = term_sets();
   ASSERT_GE(sets.size(), 11u);
   for (const term_set& s : sets) {
-    SCOPED_TRACE(s.name);
-    // All four at once, three of them to files.
-    temp_dir dir;
-    program_run all =
-        run_with(with(s.terms, {"-S", "--csv=" + dir.file("t.csv"),
-                                "--chart=" + dir.file("c.svg"),
-                                "--printout=" + dir.file("p.txt")}));
-    EXPECT_EQ(all.status, 0);
-    EXPECT_EQ(all.err, "");
-    EXPECT_KEPT(s.name + ".summary.txt", all.out);
-    EXPECT_KEPT(s.name + ".csv", read_file(dir.file("t.csv")).value_or(""));
-    EXPECT_KEPT(s.name + ".svg", read_file(dir.file("c.svg")).value_or(""));
-    EXPECT_KEPT(s.name + ".printout.txt",
-                read_file(dir.file("p.txt")).value_or(""));
-    // Each alone on standard output: the same bytes.
-    const struct {
-      strings outputs;
-      const char* suffix;
-    } alone[] = {
-        {{}, ".summary.txt"},
-        {{"--csv"}, ".csv"},
-        {{"--chart=-"}, ".svg"},
-        {{"--printout=-"}, ".printout.txt"},
-    };
-    for (const auto& a : alone) {
-      program_run run = run_with(with(s.terms, a.outputs));
-      EXPECT_EQ(run.status, 0) << a.suffix;
-      EXPECT_EQ(run.err, "") << a.suffix;
-      EXPECT_KEPT(s.name + a.suffix, run.out);
+    expect_every_output_kept(s, {summary_output, csv_output, chart_output,
+                                 json_output, printout_output});
+    // The forms without a FILE write to standard output too.
+    for (const kept_output& o : {csv_output, json_output}) {
+      program_run run = run_with(with(s.terms, {o.option}));
+      EXPECT_EQ(run.status, 0) << s.name << " " << o.option;
+      EXPECT_KEPT(s.name + o.suffix, run.out);
     }
   }
+}
+
+// The term sets with an ARM's schedule, up-front costs and a horizon: every
+// output, the HTML page among them, and the printout where it is kept; where
+// it is not, the schedule does not allow it, and --printout is refused.
+TEST(CommandLineOutputs, EveryOutputOfEveryScheduleIsKept) {
+  std::vector<term_set> sets = term_sets("schedules.txt");
+  ASSERT_GE(sets.size(), 2u);
+  int printed = 0;
+  for (const term_set& s : sets) {
+    std::vector<kept_output> outputs = {summary_output, csv_output,
+                                        chart_output, json_output, html_output};
+    if (read_file(kept + s.name + ".printout.txt")) {
+      outputs.push_back(printout_output);
+      ++printed;
+    } else {
+      program_run run = run_with(with(s.terms, {"--printout=-"}));
+      EXPECT_EQ(run.status, 2) << s.name;
+      EXPECT_EQ(run.out, "") << s.name;
+      EXPECT_EQ(run.err.rfind("loancompare: --printout shows one ARM rate a "
+                              "year, but this ARM adjusts in months that do "
+                              "not begin a year",
+                              0),
+                0u)
+          << s.name << ": " << run.err;
+    }
+    expect_every_output_kept(s, outputs);
+  }
+  // One schedule at least is kept with its printout, and one without.
+  EXPECT_GE(printed, 1);
+  EXPECT_LT(printed, static_cast<int>(sets.size()));
 }
 
 // The HTML page of each term set of pages.txt, on standard output and to a

@@ -8,8 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -337,51 +335,5 @@ TEST(Robustness, AReadErrorEndsTheInputLikeItsEnd) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out, at_end.out);
 }
-
-}  // namespace
-
-namespace {
-
-// AddressSanitizer reserves far more address space than any such limit,
-// and ends the program itself where an allocation fails, so a build with
-// it has no such test; the other builds run it. Under an emulator the
-// limit would bind the emulator, not the program: the cross check leaves
-// it out.
-#ifndef __SANITIZE_ADDRESS__
-// Memory that runs out while the outputs are put together ends the program
-// with one line and status 1, not an abort, and every file it names is left
-// as it was. The limit is the address space, as `ulimit -v 50000` sets it.
-TEST(Robustness, OutOfMemoryEndsWithOneLineAndChangesNoFile) {
-  ASSERT_EQ(std::vector<std::string>{LOANCOMPARE_COMMAND}.size(), 1u)
-      << "the limit would bind the emulator, not the program";
-  temp_dir dir;
-  const std::vector<std::string> files = {"t.csv", "t.json", "t.html", "t.svg",
-                                          "t.txt"};
-  for (const std::string& f : files) {
-    write_file(dir.file(f), "an older " + f + "\n");
-  }
-  for (const char* limit : {"51200000", "40000000"}) {
-    SCOPED_TRACE(limit);
-    program_options limited;
-    limited.wrapper = {"prlimit", std::string("--as=") + limit};
-    program_run run = run_with(
-        {"-a", "90000", "-f", ".07", "-r", ".045", "-s", ".01", "-c", ".095",
-         "-m", "32767", "-S", "--csv=" + dir.file("t.csv"),
-         "--json=" + dir.file("t.json"), "--html=" + dir.file("t.html"),
-         "--chart=" + dir.file("t.svg"), "--printout=" + dir.file("t.txt")},
-        limited);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.signal, 0);
-    EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "loancompare: out of memory\n");
-    for (const std::string& f : files) {
-      EXPECT_EQ(read_file(dir.file(f)), "an older " + f + "\n") << f;
-    }
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path),
-                            std::filesystem::directory_iterator()),
-              5);
-  }
-}
-#endif
 
 }  // namespace

@@ -4,7 +4,7 @@ the same run: every month, the payments, the totals, the break-even, the
 highest payment and the horizon rows, read back with Python's own HTML and
 JSON parsers.
 
-Usage: html_report_figures_test.py [EMULATOR WORDS...] PROGRAM
+Usage: figures_html_against_json_and_csv_test.py [EMULATOR WORDS...] PROGRAM
 
 In a build for another kind of machine the emulator's words come first.
 """

@@ -1,0 +1,172 @@
+"""The JSON documents among the command line's kept outputs, worked out
+afresh; used by figures_kept_outputs_test.py and figures_kept_schedules.py.
+
+Each document is held figure by figure against the same exact calculation
+as its term set's other outputs, read with every number as it is written,
+so that "4.5000" is held to four decimals and "90000.00" to the cent, and
+its totals against the sums of the figures shown beside them. A month's
+cost to date is its interest to date and the loan's up-front costs.
+"""
+
+import json
+from fractions import Fraction
+
+import figures_kept_outputs_test as kept
+
+fixed = kept.fixed
+
+
+def with_costs(months, costs):
+    """Each month's cost to date, where the months do not have it yet."""
+    for m in months:
+        if not hasattr(m, "arm_cost"):
+            m.arm_cost = kept.total(costs[1], m.arm)
+            m.fix_cost = kept.total(costs[0], m.fix)
+    return months
+
+
+def shown_changes(months):
+    """Month 1 and each rise that shows a new rate or payment."""
+    first = months[0]
+    risen = []
+    for f in months:
+        before = risen[-1] if risen else first
+        if f.rose and f.j != before.j and (
+                kept.percent(f.rate) != kept.percent(before.rate)
+                or fixed(f.arm_payment, 2) != fixed(before.arm_payment, 2)):
+            risen.append(f)
+    return [first] + risen
+
+
+def highest(months):
+    top = months[0]
+    for f in months:
+        if kept.shown_greater(f.arm_payment, top.arm_payment):
+            top = f
+    return top
+
+
+def cost_break_even(months):
+    for f in months:
+        if kept.greater(f.arm_cost, f.fix_cost):
+            return f
+    return None
+
+
+def verdict(f):
+    """Which loan has cost less by month f, by how much, as shown."""
+    d = Fraction(fixed(f.fix_cost, 2)) - Fraction(fixed(f.arm_cost, 2))
+    return ("neither", "0.00") if d == 0 else (
+        ("arm", fixed(d, 2)) if d > 0 else ("fixed", fixed(-d, 2)))
+
+
+# ----- The JSON document -----
+
+def check_json(c, text, terms, months, s):
+    loan, fix, arm, step, cap, n = terms
+    with_costs(months, s.costs)
+    try:
+        doc = json.loads(text, parse_float=str, parse_int=str)
+    except ValueError as e:
+        c.fail(f"JSON: does not parse: {e}")
+        return
+    c.equal("JSON: its parts", list(doc), ["terms", "payments", "summary",
+                                           "months"])
+    t = doc.get("terms", {})
+    c.equal("JSON: the terms' names", list(t), [
+        "amount", "fixed_rate_percent", "arm_rate_percent", "initial_months",
+        "adjust_every", "first_step_percent", "step_percent", "cap_percent",
+        "months", "fixed_costs", "arm_costs", "horizon"])
+    c.figure("JSON: amount", t.get("amount"), loan)
+    for key, rate in (("fixed_rate_percent", fix), ("arm_rate_percent", arm),
+                      ("first_step_percent", s.first),
+                      ("step_percent", step), ("cap_percent", cap)):
+        c.figure("JSON: " + key, t.get(key), rate * 100, 4)
+    c.equal("JSON: whole-month terms",
+            [t.get(k) for k in ("initial_months", "adjust_every", "months")],
+            [str(s.initial), str(s.every), str(n)])
+    c.figure("JSON: fixed_costs", t.get("fixed_costs"), s.costs[0])
+    c.figure("JSON: arm_costs", t.get("arm_costs"), s.costs[1])
+    c.equal("JSON: horizon", t.get("horizon"), [str(j) for j in s.horizon()])
+
+    changes = shown_changes(months)
+    payments = doc.get("payments", [])
+    c.equal("JSON: payments", [p.get("month") for p in payments],
+            [str(f.j) for f in changes])
+    for p, f in zip(payments, changes):
+        c.equal(f"JSON: payment from month {f.j}", list(p),
+                ["month", "rate_percent", "payment"])
+        c.figure(f"JSON: rate from month {f.j}", p.get("rate_percent"),
+                 kept.to_double(f.rate * 100), 4)
+        c.figure(f"JSON: payment from month {f.j}", p.get("payment"),
+                 f.arm_payment)
+
+    sm = doc.get("summary", {})
+    first, last = months[0], months[-1]
+    top = highest(months)
+    c.figure("JSON: highest payment", sm.get("highest_payment"),
+             top.arm_payment)
+    c.equal("JSON: month of the highest payment",
+            sm.get("highest_payment_month"), str(top.j))
+    c.figure("JSON: highest rate", sm.get("highest_rate_percent"),
+             kept.to_double(top.rate * 100), 4)
+    c.figure("JSON: fixed payment", sm.get("fixed_payment"),
+             first.fixed_payment)
+    shown = {"fixed": (fixed(last.fix, 2), fixed(s.costs[0], 2)),
+             "arm": (fixed(last.arm, 2), fixed(s.costs[1], 2))}
+    for loan_name in ("fixed", "arm"):
+        interest, costs = shown[loan_name]
+        c.equal(f"JSON: {loan_name} total interest",
+                sm.get("total_interest", {}).get(loan_name), interest)
+        c.equal(f"JSON: {loan_name} costs",
+                sm.get("costs", {}).get(loan_name), costs)
+        # The totals are the sums of the figures shown beside them.
+        cost = kept.shown_total(interest, costs)
+        c.equal(f"JSON: {loan_name} total cost",
+                sm.get("total_cost", {}).get(loan_name), cost)
+        c.equal(f"JSON: {loan_name} total paid",
+                sm.get("total_paid", {}).get(loan_name),
+                kept.shown_total(fixed(loan, 2), cost))
+    be = cost_break_even(months)
+    c.equal("JSON: break-even month", sm.get("break_even_month"),
+            str(be.j) if be else None)
+    c.equal("JSON: dearer every month", sm.get("arm_dearer_every_month"),
+            all(kept.greater(f.arm_cost, f.fix_cost) for f in months))
+    rows = sm.get("horizon", [])
+    c.equal("JSON: horizon months", [h.get("month") for h in rows],
+            [str(j) for j in s.horizon()])
+    for h in rows:
+        f = months[int(h["month"]) - 1]
+        where = f"JSON: horizon month {f.j}"
+        c.figure(where + " fixed cost", h.get("fixed_cost_to_date"),
+                 f.fix_cost)
+        c.figure(where + " fixed balance", h.get("fixed_balance"),
+                 f.fix_balance)
+        c.figure(where + " ARM cost", h.get("arm_cost_to_date"), f.arm_cost)
+        c.figure(where + " ARM balance", h.get("arm_balance"), f.arm_balance)
+        c.equal(where + " verdict", (h.get("cheaper"), h.get("by")),
+                verdict(f))
+
+    records = doc.get("months", [])
+    c.equal("JSON: months", len(records), n)
+    for r, f in zip(records, months):
+        where = f"JSON month {f.j}"
+        c.equal(where, [r.get(k) for k in ("month", "year", "month_of_year")],
+                [str(f.j), str(f.year), str(f.month_of_year)])
+        figures = {"arm_rate_percent": (kept.to_double(f.rate * 100), 4),
+                   "arm_payment": (f.arm_payment, 2),
+                   "fixed_payment": (f.fixed_payment, 2),
+                   "arm_interest_to_date": (f.arm, 2),
+                   "fixed_interest_to_date": (f.fix, 2),
+                   "arm_balance": (f.arm_balance, 2),
+                   "fixed_balance": (f.fix_balance, 2),
+                   "arm_cost_to_date": (f.arm_cost, 2),
+                   "fixed_cost_to_date": (f.fix_cost, 2)}
+        for key in r:
+            if key in ("month", "year", "month_of_year"):
+                continue
+            if key not in figures:
+                c.fail(f"{where}: {key}, a figure this check does not know")
+                continue
+            x, decimals = figures[key]
+            c.figure(f"{where} {key}", r[key], x, decimals)
