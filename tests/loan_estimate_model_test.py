@@ -207,11 +207,15 @@ def check_case(name, terms, expect_years=None):
         return shown
     for loan, rows in want["ledgers"].items():
         got = shown["ledgers"].get(loan, "missing")
-        if got != rows:
-            first = next((g, w) for g, w in zip(got or [[]], rows or [[]])
-                         if g != w) if got and rows else (got, rows)
-            cl.FAILURES.append(f"{name}: ledger {loan} differs; first "
-                               f"{first[0]!r:.120}, expected {first[1]!r:.120}")
+        if got is None or rows is None or got == "missing":
+            cl.check(f"{name}: ledger {loan}", got is None, rows is None)
+            continue
+        wrong = [(g, w) for g, w in zip(got, rows) if g != w]
+        cl.check(f"{name}: ledger {loan} months", len(got), len(rows))
+        if wrong:
+            cl.FAILURES.append(f"{name}: ledger {loan}: {len(wrong)} months "
+                               f"differ, the first {wrong[0][0]}, expected "
+                               f"{wrong[0][1]}")
     cl.check(name + ": ARM figures shown", "arm" in shown["figures"],
              want["ledgers"]["arm"] is not None)
     check_loan(name, "fixed", shown["figures"]["fixed"],
