@@ -75,8 +75,9 @@ struct loan_disclosure {
                                 // and the principal paid by then
 };
 
-// The terms of the note a figure of the ARM needs and `note` lacks: each
-// true one, given (--index, --margin, --floor), would give it.
+// The terms of the note a figure of the ARM needs and the note lacks: each
+// true one, were it given, would give the figure (the outputs name the
+// options that give it).
 struct missing_note_terms {
   bool index = false;   // the composite (unchanged) needs the index ...
   bool margin = false;  // ... and the margin
