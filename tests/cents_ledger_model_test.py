@@ -207,9 +207,13 @@ def generated_cases(count):
         yield (f"generated {k}", amount, months, costs, plan, None)
 
 
-for case in CASES + list(generated_cases(30)):
-    check_case(*case)
+def main():
+    for case in CASES + list(generated_cases(30)):
+        check_case(*case)
+    for failure in FAILURES:
+        print(failure)
+    sys.exit(1 if FAILURES else 0)
 
-for failure in FAILURES:
-    print(failure)
-sys.exit(1 if FAILURES else 0)
+
+if __name__ == "__main__":
+    main()

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "comparison/cents_ledger.h"
 #include "comparison/loan_terms.h"
 
 // One output asked for and where it goes.
@@ -28,6 +29,7 @@ struct command_request {
   std::vector<output_request> outputs;
   std::vector<int> horizon;  // months named by --horizon, as given
   std::string destination;   // lp's destination for the printout, if given
+  ledger_kind ledger = ledger_kind::exact;  // named by --ledger
 };
 
 // The request for the output named `name` ("csv"), or null when `req` does

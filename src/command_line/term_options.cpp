@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -288,6 +289,23 @@ bool horizon_within_term(const command_request& req, std::string& value) {
   return true;
 }
 
+// The ledgers by name, and each name's ledger.
+const char* const ledgers[] = {"exact", "cents", nullptr};
+const ledger_kind ledger_named[] = {ledger_kind::exact, ledger_kind::cents};
+static_assert(std::size(ledgers) == std::size(ledger_named) + 1);
+
+// The ledger the figures follow, by its name.
+bool read_ledger(const char* text, command_request& req, std::string& problem) {
+  for (size_t k = 0; ledgers[k] != nullptr; ++k) {
+    if (std::string_view(text) == ledgers[k]) {
+      req.ledger = ledger_named[k];
+      return true;
+    }
+  }
+  problem = "is not exact or cents";
+  return false;
+}
+
 // clang-format off
 const term_option rows[] = {
     {"amount", 'a', "AMOUNT",
@@ -331,6 +349,10 @@ const term_option rows[] = {
      "months after which to compare the loans\n"
      "as if sold or refinanced, each 1 to the term",
      false, read_horizon, horizon_within_term},
+    {"ledger", 0, "LEDGER",
+     "exact, every figure as worked out, or cents, each\n"
+     "loan as a servicer keeps it, in whole cents (exact)",
+     false, read_ledger, nullptr, ledgers},
 };
 // clang-format on
 

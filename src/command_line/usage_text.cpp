@@ -68,13 +68,14 @@ The terms, all six of them; rates are yearly fractions (.07 is 7 %):
       R"(Rates, step and cap are 0, or from 0.0000002 up to, not including, 1;
 the amount and the costs at most 1e13 (ten trillion) and not below 0.005.
 
-The ARM's schedule and the costs, each optional:
+The ARM's schedule, the costs, the horizon and the ledger, each optional:
 )";
   terms_given(false);
   text +=
       R"(With these, --step is the largest rise at each later adjustment and --cap
-the highest rate ever. Hybrid ARMs as lenders sell them, with their caps in
-points (first/later/lifetime) and -c the starting rate plus 5 points:
+the highest rate ever. Up-front costs count as prepaid finance charges.
+Hybrid ARMs as lenders sell them, with their caps in points
+(first/later/lifetime) and -c the starting rate plus 5 points:
   5/1, 2/2/5  --initial-months 60 --adjust-every 12 --first-step .02 -s .02
   5/1, 5/2/5  --initial-months 60 --adjust-every 12 --first-step .05 -s .02
   5/6, 2/1/5  --initial-months 60 --adjust-every 6  --first-step .02 -s .01

@@ -14,6 +14,10 @@ inline constexpr std::int64_t ledger_max_amount = 1'000'000'000'000'000;
 // The longest term a ledger keeps, in months.
 inline constexpr int ledger_max_months = 32767;
 
+// Which ledger a run's figures follow: the program's exact arithmetic, or
+// each loan kept as a servicer keeps it, in whole cents.
+enum class ledger_kind { exact, cents };
+
 // The yearly rate in force from month `first_month` (1 is the first) until
 // the next change. Each change is a date at which the payment is worked
 // out afresh, even where the rate stays what it was.
