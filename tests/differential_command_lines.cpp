@@ -1,5 +1,7 @@
 // Generates thousands of command lines, the ARM's schedule, the costs and
-// the horizon among them, reads each as the program does and writes every
+// the horizon among them, reads each as the program does (and each again
+// with its terms as people write them, which must give the same outputs;
+// they are no part of the record) and writes every
 // output it asks for (the summary, the CSV table, the chart, the JSON
 // document and, where the schedule allows it, the printout) into a record,
 // or the usage error it gets. The command lines come from a seed by integer
@@ -31,6 +33,7 @@
 #include "command_line/options.h"
 #include "command_line/output_options.h"
 #include "generated_numbers.h"
+#include "generated_written_forms.h"
 
 namespace {
 
@@ -39,6 +42,10 @@ namespace {
 struct line_plan {
   std::vector<std::string> args;
   bool refused = false;
+  // The same line with terms written as people write them (400,000, 6.5%,
+  // --years, --hybrid), drawn from a generator of its own so that `args`
+  // stay as they were: accepted, it must write the very same outputs.
+  std::vector<std::string> written;
 };
 
 // The word that stands for the term in an option's value, replaced by the
@@ -312,6 +319,9 @@ line_plan plan_line(uint64_t seed, int index) {
     p.refused = edge.refused;
   }
   p.args = words_of(r, options);
+  random_source w{r.state ^ 0x5851f42d4c957f2du};
+  p.written = words_of(w, as_written(w, options));
+  size_t terms_end = p.args.size();
   // Every output, the printout where the ARM adjusts only at year starts,
   // and now and then where it does not, which is refused.
   p.args.push_back("--summary");
@@ -327,6 +337,7 @@ line_plan plan_line(uint64_t seed, int index) {
     p.args.push_back("--printout=printout.txt");
     p.refused = p.refused || !yearly;
   }
+  p.written.insert(p.written.end(), p.args.begin() + terms_end, p.args.end());
   return p;
 }
 
@@ -434,6 +445,20 @@ int main(int argc, char** argv) {
           accepted ? "accepted, not refused" : "refused",
           record.substr(0, record.find('\n', record.find("-- args")) + 1)
               .c_str());
+      status = 1;
+    }
+    bool written_accepted = false;
+    line_plan written{plan.written, plan.refused, {}};
+    std::string written_record = line_record(k, written, written_accepted);
+    auto outputs = [](const std::string& rec) {
+      return rec.substr(rec.find('\n', rec.find("-- args")) + 1);
+    };
+    if (accepted &&
+        (!written_accepted || outputs(written_record) != outputs(record))) {
+      std::fprintf(stderr,
+                   "line %d written as people write it gives other outputs:"
+                   "\n%s",
+                   k, written_record.substr(0, 2000).c_str());
       status = 1;
     }
     char line[64];
