@@ -2,6 +2,7 @@
 // NULs, are the arguments after the program's name.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       !within_term(t.initial_months, defaults.initial_months) ||
       !within_term(t.interval, defaults.interval) || !sum(t.fix_costs, true) ||
       !sum(t.arm_costs, true)) {
+    __builtin_trap();
+  }
+  // The forms as people write them stand for what they say: the term in
+  // years, the schedule by the ARM's name, the cap at or above the start
+  // (the start plus the life cap), the points added to the costs.
+  const written_terms& w = req.written;
+  // Costs below the points' share of the amount, less the half cent of
+  // the rounding (and the double's own rounding of the product).
+  auto too_few_points = [&t](const std::string& points, double costs) {
+    return !points.empty() &&
+           costs + 0.005 < t.loan * std::strtod(points.c_str(), nullptr) / 100 *
+                               (1 - 1e-12);
+  };
+  if ((w.years != 0 && t.length != w.years * 12) ||
+      (!w.hybrid.empty() && (t.initial_months != w.hybrid_initial ||
+                             t.interval != w.hybrid_interval)) ||
+      (!w.caps.empty() && t.maximum < t.arm_i_r) ||
+      too_few_points(w.fixed_points, t.fix_costs) ||
+      too_few_points(w.arm_points, t.arm_costs)) {
     __builtin_trap();
   }
   for (int month : req.horizon) {

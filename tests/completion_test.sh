@@ -65,11 +65,11 @@ expect "$all" --
 expect "$all" ""
 expect "$short" -
 expect $'--csv\n--csv=' --cs
-expect $'--arm-costs=\n--arm-rate=' --ar
+expect $'--arm-costs=\n--arm-points=\n--arm-rate=' --ar
 expect $'--help' --he
 expect "" --nothing
 # The option words before do not change what is offered here.
-expect $'--fixed-costs=\n--fixed-rate=' -a 90000 --csv=t.csv --fix
+expect $'--fixed-costs=\n--fixed-points=\n--fixed-rate=' -a 90000 --csv=t.csv --fix
 
 # File names for an output's FILE, after "=", joined to the short option,
 # and as the next word where the FILE is required; in a folder of files

@@ -1,5 +1,7 @@
 // Generates thousands of command lines, the ARM's schedule, the costs and
-// the horizon among them, reads each as the program does and writes every
+// the horizon among them, reads each as the program does (and each again
+// with its terms as people write them, which must give the same outputs;
+// they are no part of the record) and writes every
 // output it asks for (the summary, the CSV table, the chart, the JSON
 // document and, where the schedule allows it, the printout) into a record,
 // or the usage error it gets. The command lines come from a seed by integer
@@ -35,6 +37,7 @@
 #include "digest_columns.h"
 #include "generated_command_lines.h"
 #include "generated_numbers.h"
+#include "generated_written_forms.h"
 
 namespace {
 
@@ -43,6 +46,10 @@ namespace {
 struct line_plan {
   std::vector<std::string> args;
   bool refused = false;
+  // The same line with terms written as people write them (400,000, 6.5%,
+  // --years, --hybrid), drawn from a generator of its own so that `args`
+  // stay as they were: accepted, it must write the very same outputs.
+  std::vector<std::string> written;
 };
 
 // The word that stands for the term in an option's value, replaced by the
@@ -238,6 +245,9 @@ line_plan plan_line(uint64_t seed, int index) {
     p.refused = edge.refused;
   }
   p.args = words_of(r, options);
+  random_source w{r.state ^ 0x5851f42d4c957f2du};
+  p.written = words_of(w, as_written(w, options));
+  size_t terms_end = p.args.size();
   // Every output, the printout where the ARM adjusts only at year starts,
   // and now and then where it does not, which is refused.
   p.args.push_back("--summary");
@@ -253,6 +263,7 @@ line_plan plan_line(uint64_t seed, int index) {
     p.args.push_back("--printout=printout.txt");
     p.refused = p.refused || !yearly;
   }
+  p.written.insert(p.written.end(), p.args.begin() + terms_end, p.args.end());
   return p;
 }
 
@@ -394,6 +405,18 @@ int main(int argc, char** argv) {
       status = 1;
     }
     std::vector<digest_column> columns = digest_columns(outcome);
+    // Accepted, the line written as people write it gives the very same
+    // outputs.
+    if (!outcome.refused) {
+      line_outcome written = run_line(line_plan{plan.written, false, {}});
+      if (written.refused || written.outputs != outcome.outputs) {
+        std::fprintf(stderr,
+                     "line %d written as people write it gives other "
+                     "outputs: loancompare %s\n%s\n",
+                     k, written.words.c_str(), written.refusal.c_str());
+        status = 1;
+      }
+    }
     if (!req.expect.empty()) {
       const std::string& recorded = expected[static_cast<size_t>(k)];
       std::vector<std::string> names =

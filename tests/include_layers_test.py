@@ -34,8 +34,10 @@ RANKS = {
         # The request record, and what reads and shows text alone.
         {"command_request", "message_text", "number_text", "written_forms",
          "index_path"},
+        # The ranges of the terms' values.
+        {"term_ranges"},
         # The rows, which read values into the request.
-        {"term_options", "output_options", "other_options"},
+        {"term_options", "output_options", "other_options", "written_terms"},
         # What is made from the rows.
         {"getopt_lists", "usage_text", "completion_script"},
         # The option reader.

@@ -256,7 +256,8 @@ TEST(Options, UsageErrorsNameTheProblem) {
       {{"-x"}, "", "invalid option -- 'x'"},
       {{"--c", ".09"},
        "",
-       "option '--c' is ambiguous; possibilities: '--cap' '--csv' '--chart'"},
+       "option '--c' is ambiguous; possibilities: '--cap' '--caps' '--csv' "
+       "'--chart'"},
       {{"-m"}, "", "option requires an argument -- 'm'"},
       {{"--chart"}, "", "option '--chart' requires an argument"},
       {{"-H"}, "", "option requires an argument -- 'H'"},
@@ -373,7 +374,7 @@ TEST(Options, UsageErrorsNameTheProblem) {
       {{"--a", "1"},
        "",
        "option '--a' is ambiguous; possibilities: '--amount' '--arm-rate' "
-       "'--adjust-every' '--arm-costs'"},
+       "'--adjust-every' '--arm-costs' '--arm-points'"},
       {{"--first"}, "", "option '--first-step' requires an argument"},
       // The printout shows a rate a year: a schedule off the year starts is
       // refused, whatever the printout's FILE.

@@ -25,7 +25,8 @@ TEST(CommandLine, BadArgumentsAreUsageErrors) {
       {{"--frobnicate"}, "unrecognized option '--frobnicate'"},
       {{"-x"}, "invalid option -- 'x'"},
       {{"--c", ".09"},
-       "option '--c' is ambiguous; possibilities: '--cap' '--csv' '--chart'"},
+       "option '--c' is ambiguous; possibilities: '--cap' '--caps' '--csv' "
+       "'--chart'"},
       {{"-a"}, "option requires an argument -- 'a'"},
       {{"--amount"}, "option '--amount' requires an argument"},
       {with(example_options, {"--summary=yes"}),
@@ -43,13 +44,17 @@ TEST(CommandLine, BadArgumentsAreUsageErrors) {
       {with(five, {"-m", "360", "--", "-S"}), "unexpected argument '-S'"},
       // Values that are not finite numbers, whole.
       {with(five, {"-m", "360", "-a", "x"}), "--amount is given twice"},
-      {{"-a", "90,000"}, "--amount '90,000' is not a number"},
-      {{"-a", "$90000"}, "--amount '$90000' is not a number"},
+      {{"-a", "90,00"},
+       "--amount '90,00' is not a sum of money: write digits with at most "
+       "one point (400000.00), commas between groups of three digits "
+       "(400,000), a $ before ($400,000)"},
       {{"--amount="}, "--amount '' is not a number"},
       {{"-a", " 90000"}, "--amount ' 90000' is not a number"},
       {{"-a", "90000 "}, "--amount '90000 ' is not a number"},
       {{"-a", "0x10"}, "--amount '0x10' is not a number"},
-      {{"-f", "7%"}, "--fixed-rate '7%' is not a number"},
+      {{"-f", "7 %"},
+       "--fixed-rate '7 %' is not a rate: write a fraction (.065) or a "
+       "percent, digits with at most one point and a % (6.5%, .125%)"},
       {{"-f", "nan"}, "--fixed-rate 'nan' is not a number"},
       {{"-f", "inf"}, "--fixed-rate 'inf' is not a number"},
       {{"-a", "1e999"}, "--amount '1e999' is not a finite number"},

@@ -17,6 +17,27 @@ struct output_request {
   std::string file;
 };
 
+// Terms as people write them, kept as read until every term is read: they
+// are worked out together with the explicit terms, in whatever order the
+// options came (settle_written_terms()). Texts are the plain forms that
+// read_number_text() takes; empty, or 0, for a form not given.
+struct written_terms {
+  std::string amount;       // the amount borrowed, as a plain number
+  std::string arm_rate;     // the ARM's starting rate, as a fraction
+  std::string fixed_costs;  // --fixed-costs, as a plain number
+  std::string arm_costs;    // --arm-costs, as a plain number
+  int years = 0;            // --years
+  std::string hybrid;       // --hybrid as given, "5/1"
+  int hybrid_initial = 0;   // its months at the starting rate
+  int hybrid_interval = 0;  // and between later adjustments
+  std::string caps;         // --caps as given, "2/2/5"
+  std::string caps_first;   // its three fractions: "0.02"
+  std::string caps_later;
+  std::string caps_life;
+  std::string fixed_points;  // --fixed-points, points of the amount: "1"
+  std::string arm_points;    // --arm-points
+};
+
 // What the command line asks for.
 struct command_request {
   enum class action { dialogue, help, version, compare, usage_error };
@@ -30,6 +51,7 @@ struct command_request {
   std::vector<int> horizon;  // months named by --horizon, as given
   std::string destination;   // lp's destination for the printout, if given
   ledger_kind ledger = ledger_kind::exact;  // named by --ledger
+  written_terms written;  // the terms as written, until they are settled
 };
 
 // The request for the output named `name` ("csv"), or null when `req` does

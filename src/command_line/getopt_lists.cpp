@@ -22,25 +22,28 @@ int argument_of(const option_lists& lists, char letter) {
 }
 
 // The long names there were before the ARM's schedule and the costs had
-// options: an abbreviation that named one of them alone still does, so
-// that "--fix" stays "--fixed-rate" and "--arm" stays "--arm-rate".
+// options, and those there were before the terms as people write them
+// (--years, --hybrid, --caps, points): an abbreviation that named one of
+// an earlier list's names alone still does, the earliest list first, so
+// that "--fix" stays "--fixed-rate", "--arm" stays "--arm-rate" and "--ca"
+// stays "--cap".
 const char* const first_long_names[] = {
     "amount",      "fixed-rate", "arm-rate", "step",  "cap",
     "months",      "summary",    "csv",      "chart", "printout",
-    "destination", "help",       "version"};
+    "destination", "help",       "version",  nullptr};
+const char* const second_long_names[] = {
+    "amount",    "fixed-rate",     "arm-rate",     "step",        "cap",
+    "months",    "initial-months", "adjust-every", "first-step",  "fixed-costs",
+    "arm-costs", "horizon",        "summary",      "csv",         "json",
+    "chart",     "html",           "printout",     "destination", "help",
+    "version",   nullptr};
+const char* const* const earlier_long_names[] = {first_long_names,
+                                                 second_long_names};
 
-// The option an abbreviated long name `name` stood for among the first
-// long names, when it stood for one alone and now stands for several; or
-// null.
+// The option an abbreviated long name `name` stood for in an earlier list
+// of long names, when it stood for one alone there and now stands for
+// several; or null.
 const char* first_meaning(const option_lists& lists, const std::string& name) {
-  const char* only = nullptr;
-  int before = 0;
-  for (const char* n : first_long_names) {
-    if (std::strncmp(n, name.c_str(), name.size()) == 0) {
-      only = n;
-      ++before;
-    }
-  }
   int now = 0;
   for (const option* o = lists.long_options.data(); o->name != nullptr; ++o) {
     if (o->name == name) {
@@ -48,7 +51,26 @@ const char* first_meaning(const option_lists& lists, const std::string& name) {
     }
     now += std::strncmp(o->name, name.c_str(), name.size()) == 0 ? 1 : 0;
   }
-  return before == 1 && now > 1 ? only : nullptr;
+  if (now <= 1) {
+    return nullptr;
+  }
+  for (const char* const* names : earlier_long_names) {
+    const char* only = nullptr;
+    int before = 0;
+    for (const char* const* n = names; *n != nullptr; ++n) {
+      if (std::strncmp(*n, name.c_str(), name.size()) == 0) {
+        only = *n;
+        ++before;
+      }
+    }
+    if (before == 1) {
+      return only;
+    }
+    if (before > 1) {
+      return nullptr;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace

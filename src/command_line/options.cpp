@@ -14,6 +14,7 @@
 #include "command_line/other_options.h"
 #include "command_line/output_options.h"
 #include "command_line/term_options.h"
+#include "command_line/written_terms.h"
 
 namespace {
 
@@ -179,13 +180,23 @@ command_request parse_command_line(int argc, char** argv) {
   }
   std::string missing;
   for (size_t t = 0; t < terms.size(); ++t) {
-    if (terms[t].required && !term_given[t]) {
+    if (terms[t].required && !term_given[t] &&
+        !written_supplies(req, terms[t].name)) {
       missing +=
           std::string(missing.empty() ? "" : ", ") + "--" + terms[t].name;
     }
   }
   if (!missing.empty()) {
     return usage_error("missing " + missing);
+  }
+  std::vector<std::string> given;
+  for (size_t t = 0; t < terms.size(); ++t) {
+    if (term_given[t]) {
+      given.push_back(terms[t].name);
+    }
+  }
+  if (std::string error; !settle_written_terms(req, given, error)) {
+    return usage_error(error);
   }
   // The ranges that depend on the term.
   std::string term = "1 to the term, " + std::to_string(req.terms.length) +

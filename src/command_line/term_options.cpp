@@ -4,211 +4,94 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string_view>
 #include <vector>
 
-#include "command_line/number_text.h"
-#include "reports/figure_text.h"
+#include "command_line/term_ranges.h"
+#include "command_line/written_forms.h"
 
 namespace {
 
-// The number `text` is, read as the dialogue reads an answer: a sign,
-// digits with at most one point, an exponent. False unless all of `text`
-// is one finite number.
-bool read_number(const char* text, double& value, std::string& problem) {
-  double v = 0;
-  if (!read_number_text(text, v)) {
-    problem = "is not a number";
+// The plain number that an amount or a cost written `text` is, with its
+// thousands separators and `$` taken away, into `plain`.
+bool read_money(const char* text, std::string& plain, std::string& problem) {
+  std::optional<std::string> p = plain_money(text);
+  if (!p) {
+    problem =
+        "is not a sum of money: write digits with at most one point "
+        "(400000.00), commas between groups of three digits (400,000), a $ "
+        "before ($400,000)";
     return false;
   }
-  if (!std::isfinite(v)) {
-    problem = "is not a finite number";
-    return false;
-  }
-  // A zero of either sign is 0: "-0" is no negative rate.
-  value = v == 0 ? 0.0 : v;
+  plain = *p;
   return true;
 }
 
-// The fraction that the percentage `x` (1 <= x < 100) stands for: the
-// fewest digits that read back as `x`, the point moved two places to the
-// left, so that 1.1 gives 0.011 and 99.99 gives 0.9999 (the double nearest
-// 1.1 divided by 100 would be written 0.011000000000000001).
-std::string hundredth(double x) {
-  char text[64];
-  std::to_chars_result r =
-      std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
-  std::string_view written(text, static_cast<size_t>(r.ptr - text));
-  size_t e = written.find('e');
-  int exponent = 0;
-  std::from_chars(written.data() + e + (written[e + 1] == '+' ? 2 : 1), r.ptr,
-                  exponent);
-  std::string digits;
-  for (char c : written.substr(0, e)) {
-    if (c != '.') {
-      digits += c;
-    }
-  }
-  // x / 100 is 0.d1d2... times 10 to the power exponent - 1, which is 0 or
-  // -1 for x from 1 up to 100.
-  return "0." + std::string(static_cast<size_t>(1 - exponent), '0') + digits;
-}
-
-// The largest amount and up-front costs: ten trillion. With it every
-// figure is finite, and every total at rates below 1 over 32767 months
-// (less than a twelfth of the amount a month in interest) stays far below
-// 2^63 cents.
-const double largest_sum = 1e13;
-
-// The smallest rate above 0 whose figures are sound. The annuity factor
-// divides by r/12 but raises 1 + r/12 rounded to a double, which is off by
-// up to 2^-53; the last month's interest is then r^2/144 less that error,
-// negative for r/12 below 2^-26.5, a yearly 1.26e-7. The bound leaves room
-// for the rounding of the factors themselves.
-const double smallest_rate = 2e-7;
-
-// The decimal number `text` stands for before it is rounded to a double, as
-// far as a message needs it: its sign, and its digits 0.D times 10^E.
-// `text` is a number as read_number() reads it.
-struct typed_number {
-  bool negative = false;
-  std::string digits;  // D, without leading or trailing zeros; empty for 0
-  long exponent = 0;   // E
-};
-
-typed_number typed(const char* text) {
-  typed_number n;
-  const char* p = text;
-  n.negative = *p == '-';
-  p += *p == '-' || *p == '+' ? 1 : 0;
-  std::string all;
-  long decimals = 0;
-  bool after_point = false;
-  for (; *p != '\0' && *p != 'e' && *p != 'E'; ++p) {
-    if (*p == '.') {
-      after_point = true;
-    } else {
-      all += *p;
-      decimals += after_point ? 1 : 0;
-    }
-  }
-  long power = 0;
-  if (*p != '\0') {
-    ++p;
-    bool down = *p == '-';
-    p += *p == '-' || *p == '+' ? 1 : 0;
-    for (; *p != '\0'; ++p) {
-      power = power > 100000000 ? power : power * 10 + (*p - '0');
-    }
-    power = down ? -power : power;
-  }
-  size_t lead = all.find_first_not_of('0');
-  if (lead == std::string::npos) {
-    return n;
-  }
-  size_t last = all.find_last_not_of('0');
-  n.digits = all.substr(lead, last + 1 - lead);
-  n.exponent = static_cast<long>(all.size() - lead) - decimals + power;
-  return n;
-}
-
-// Whether `x` shows as 0.00 where money is written with two decimals.
-bool shows_no_cent(double x) {
-  report_text shown;
-  add_fixed(shown, std::fabs(x), 2);
-  return shown.view() == "0.00";
-}
-
-// Checks an amount (`zero_allowed` false) or a cost, `value` as read from
-// `text`: not below 0, at most largest_sum, and shown as more than 0.00
-// unless it is 0, which only a cost may be.
-bool check_sum(const char* text, double value, bool zero_allowed,
-               std::string& problem) {
-  typed_number n = typed(text);
-  bool zero = n.digits.empty();
-  if (n.negative && !zero) {
-    problem = zero_allowed ? "must be at least 0" : "must be above 0";
+// The fraction that a rate, a step or a cap written `text` is, a percent
+// with its point moved, into `fraction`, and its value.
+bool read_fraction(const char* text, std::string& fraction, double& value,
+                   std::string& problem) {
+  std::optional<std::string> f = percent_as_fraction(text);
+  if (!f) {
+    problem =
+        "is not a rate: write a fraction (.065) or a percent, digits with at "
+        "most one point and a % (6.5%, .125%)";
     return false;
   }
-  if (zero && !zero_allowed) {
-    problem = "must be above 0";
+  fraction = *f;
+  if (!read_number(fraction.c_str(), value, problem)) {
     return false;
   }
-  if (!zero && shows_no_cent(value)) {
-    problem = std::string(zero_allowed ? "must be 0 or at least 0.005"
-                                       : "must be at least 0.005") +
-              ": below half a cent it shows as 0.00";
+  if (fraction != text && value >= 1) {
+    problem = "must be below 100%";
     return false;
   }
-  if (value > largest_sum) {
-    problem = "must be at most 10000000000000 (ten trillion)";
-    return false;
-  }
-  return true;
+  return check_rate(fraction.c_str(), value, problem);
 }
 
-// The amount borrowed: above 0 and at most largest_sum.
+// The amount borrowed: above 0 and at most ten trillion.
 bool read_amount(const char* text, command_request& req, std::string& problem) {
-  return read_number(text, req.terms.loan, problem) &&
-         check_sum(text, req.terms.loan, false, problem);
-}
-
-// Checks a rate, a step or a cap: 0, or a fraction from smallest_rate up
-// to, not including, 1.
-bool check_rate(const char* text, double value, std::string& problem) {
-  typed_number n = typed(text);
-  if (n.negative && !n.digits.empty()) {
-    problem = "must be at least 0";
-    return false;
-  }
-  if (value >= 1 && n.exponent <= 0) {
-    // Typed below 1, but nearer 1 than the largest double below it.
-    problem =
-        "must be below 1, and is 1 as read: the highest rate is "
-        "0.9999999999999999";
-    return false;
-  }
-  if (value >= 1) {
-    // A rate of 1 or more is a percentage typed as a whole number.
-    std::string example =
-        value < 100 ? "write " + hundredth(value) + " for " + text + " %"
-                    : "write .07 for 7 %";
-    problem = "must be below 1: rates are fractions, " + example;
-    return false;
-  }
-  if (!n.digits.empty() && value < smallest_rate) {
-    problem =
-        "must be 0 or at least 0.0000002: a smaller rate's interest is lost "
-        "to rounding";
-    return false;
-  }
-  return true;
+  std::string& plain = req.written.amount;
+  return read_money(text, plain, problem) &&
+         read_number(plain.c_str(), req.terms.loan, problem) &&
+         check_sum(plain.c_str(), req.terms.loan, false, problem);
 }
 
 // A rate, a step or a cap into `field`.
 template <double loan_terms::*field>
 bool read_rate(const char* text, command_request& req, std::string& problem) {
-  double& value = req.terms.*field;
-  return read_number(text, value, problem) && check_rate(text, value, problem);
+  std::string fraction;
+  return read_fraction(text, fraction, req.terms.*field, problem);
+}
+
+// The ARM's starting rate, whose fraction --caps adds its life cap to.
+bool read_arm_rate(const char* text, command_request& req,
+                   std::string& problem) {
+  return read_fraction(text, req.written.arm_rate, req.terms.arm_i_r, problem);
 }
 
 // The largest rise at the first adjustment: a rate.
 bool read_first_step(const char* text, command_request& req,
                      std::string& problem) {
   double step = 0;
-  if (!read_number(text, step, problem) || !check_rate(text, step, problem)) {
+  std::string fraction;
+  if (!read_fraction(text, fraction, step, problem)) {
     return false;
   }
   req.terms.first_jump = step;
   return true;
 }
 
-// Up-front costs into `field`: 0, or from half a cent to largest_sum.
-template <double loan_terms::*field>
+// Up-front costs into `field`, their plain number into `plain` (to which
+// points are added): 0, or from half a cent to ten trillion.
+template <double loan_terms::*field, std::string written_terms::*plain>
 bool read_cost(const char* text, command_request& req, std::string& problem) {
   double& value = req.terms.*field;
-  return read_number(text, value, problem) &&
-         check_sum(text, value, true, problem);
+  std::string& p = req.written.*plain;
+  return read_money(text, p, problem) &&
+         read_number(p.c_str(), value, problem) &&
+         check_sum(p.c_str(), value, true, problem);
 }
 
 // A whole number of months from 1 to 32767.
@@ -306,17 +189,111 @@ bool read_ledger(const char* text, command_request& req, std::string& problem) {
   return false;
 }
 
+// The term in years, 1 to 2730: twelve months each, settled with the
+// other terms (settle_written_terms()).
+bool read_years(const char* text, command_request& req, std::string& problem) {
+  const char* p = text[0] == '+' ? text + 1 : text;
+  long value = 0;
+  bool digits = *p != '\0';
+  for (; *p != '\0' && digits; ++p) {
+    digits = *p >= '0' && *p <= '9';
+    value = value > 2730 ? value : value * 10 + (*p - '0');
+  }
+  if (!digits || value < 1 || value > 2730) {
+    problem = "is not a whole number of years from 1 to 2730";
+    return false;
+  }
+  req.written.years = static_cast<int>(value);
+  return true;
+}
+
+// An ARM's name, I/A: its schedule, settled with the other terms.
+bool read_hybrid_name(const char* text, command_request& req,
+                      std::string& problem) {
+  std::optional<hybrid_name> h = read_hybrid(text);
+  if (!h) {
+    problem =
+        "is not an ARM's name: write I/A, I whole years at the starting rate "
+        "(1 to 2730), A 1 to adjust every year or 6 every six months (5/1, "
+        "7/6)";
+    return false;
+  }
+  req.written.hybrid = text;
+  req.written.hybrid_initial = h->initial_months;
+  req.written.hybrid_interval = h->interval;
+  return true;
+}
+
+bool hybrid_within_term(const command_request& req, std::string& value) {
+  value = req.written.hybrid;
+  return req.terms.initial_months <= req.terms.length &&
+         req.terms.interval <= req.terms.length;
+}
+
+// An ARM's caps, F/L/LIFE in points: its steps and its cap, settled with
+// the other terms.
+bool read_caps_name(const char* text, command_request& req,
+                    std::string& problem) {
+  std::optional<caps_name> c = read_caps(text);
+  if (!c) {
+    problem =
+        "is not an ARM's caps: write F/L/LIFE, three numbers of percentage "
+        "points, digits with at most one point (2/2/5, 5/1/5, 2/2/6)";
+    return false;
+  }
+  const std::string* parts[] = {&c->first, &c->later, &c->life};
+  for (const std::string* part : parts) {
+    double value = 0;
+    if (!read_number(part->c_str(), value, problem) ||
+        !check_rate(part->c_str(), value, problem)) {
+      problem =
+          "has a cap of 100 points or more, or one too small: each is 0 "
+          "or from 0.00002 points up to, not including, 100";
+      return false;
+    }
+  }
+  req.written.caps = text;
+  req.written.caps_first = c->first;
+  req.written.caps_later = c->later;
+  req.written.caps_life = c->life;
+  return true;
+}
+
+// Points, each 1 % of the amount, into `field`, settled with the other
+// terms: digits with at most one point, at most 100.
+template <std::string written_terms::*field>
+bool read_points(const char* text, command_request& req, std::string& problem) {
+  std::optional<std::string> fraction = points_as_fraction(text);
+  double value = 0;
+  if (!fraction || !read_number(text, value, problem) || value > 100) {
+    problem =
+        "is not a number of points: write digits with at most one point, "
+        "from 0 to 100 (1, .5, 1.25)";
+    return false;
+  }
+  req.written.*field = text;
+  return true;
+}
+
+// The names lenders give their ARMs most, and their caps, which shell
+// completion offers; any I/A and F/L/LIFE is read.
+const char* const hybrid_names[] = {"3/1", "5/1", "7/1",  "10/1",
+                                    "5/6", "7/6", "10/6", nullptr};
+const char* const caps_names[] = {"2/2/5", "5/2/5", "2/1/5",
+                                  "5/1/5", "2/2/6", nullptr};
+
 // clang-format off
 const term_option rows[] = {
     {"amount", 'a', "AMOUNT",
-     "the amount borrowed, from 0.005 to 1e13 (90000)",
+     "the amount borrowed, from 0.005 to 1e13 (90000,\n"
+     "400,000 or $400,000.00 too)",
      true, read_amount, nullptr},
     {"fixed-rate", 'f', "RATE",
-     "the fixed-rate loan's rate (.07)",
+     "the fixed-rate loan's rate (.07 or 7%)",
      true, read_rate<&loan_terms::fix_i>, nullptr},
     {"arm-rate", 'r', "RATE",
-     "the rate the ARM starts at (.045)",
-     true, read_rate<&loan_terms::arm_i_r>, nullptr},
+     "the rate the ARM starts at (.045 or 4.5%)",
+     true, read_arm_rate, nullptr},
     {"step", 's', "STEP",
      "the largest rise of the ARM rate a year (.01)",
      true, read_rate<&loan_terms::jump>, nullptr},
@@ -326,6 +303,9 @@ const term_option rows[] = {
     {"months", 'm', "MONTHS",
      "the term of both loans, 1 to 32767 months (360)",
      true, read_months, nullptr},
+    {"years", 0, "YEARS",
+     "the term in years instead of --months, 1 to 2730",
+     false, read_years, nullptr},
     {"initial-months", 0, "N",
      "months at the starting rate before the first\n"
      "adjustment, 1 to the term (12)",
@@ -335,16 +315,38 @@ const term_option rows[] = {
      "months between later adjustments, 1 to the term (12)",
      false, read_schedule<&loan_terms::interval>,
      schedule_within_term<&loan_terms::interval>},
+    {"hybrid", 0, "I/A",
+     "the ARM by its name: I years at the starting rate,\n"
+     "then adjusting every year (A is 1) or every six\n"
+     "months (A is 6): 5/1 is --initial-months 60\n"
+     "--adjust-every 12",
+     false, read_hybrid_name, hybrid_within_term, hybrid_names},
     {"first-step", 0, "STEP",
      "the largest rise at the first adjustment (--step)",
      false, read_first_step, nullptr},
+    {"caps", 0, "F/L/LIFE",
+     "the ARM's caps in percentage points: the largest\n"
+     "rise at the first adjustment, at each later one,\n"
+     "and over the life of the loan (2/2/5 is\n"
+     "--first-step .02 -s .02 and -c the starting rate\n"
+     "plus .05)",
+     false, read_caps_name, nullptr, caps_names},
     {"fixed-costs", 0, "AMOUNT",
      "points and fees paid at the start for the fixed\n"
      "loan, 0 or from 0.005 to 1e13 (0)",
-     false, read_cost<&loan_terms::fix_costs>, nullptr},
+     false, read_cost<&loan_terms::fix_costs, &written_terms::fixed_costs>,
+     nullptr},
+    {"fixed-points", 0, "P",
+     "points paid for the fixed loan, each 1 % of the\n"
+     "amount, added to its costs to the cent (0)",
+     false, read_points<&written_terms::fixed_points>, nullptr},
     {"arm-costs", 0, "AMOUNT",
      "the same for the ARM (0)",
-     false, read_cost<&loan_terms::arm_costs>, nullptr},
+     false, read_cost<&loan_terms::arm_costs, &written_terms::arm_costs>,
+     nullptr},
+    {"arm-points", 0, "P",
+     "the same for the ARM (0)",
+     false, read_points<&written_terms::arm_points>, nullptr},
     {"horizon", 0, "MONTHS[,MONTHS...]",
      "months after which to compare the loans\n"
      "as if sold or refinanced, each 1 to the term",

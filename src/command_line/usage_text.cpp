@@ -53,7 +53,7 @@ amount and term, month by month.
 With no arguments, ask for the six terms, show the interest paid so far under
 each loan a year per screen page, and offer to print the comparison.
 
-The terms, all six of them; rates are yearly fractions (.07 is 7 %):
+The terms, all six of them; rates are yearly fractions (.07) or percents (7%):
 )";
   auto terms_given = [&text](bool required) {
     for (const term_option& t : term_options()) {
@@ -74,12 +74,11 @@ The ARM's schedule, the costs, the horizon and the ledger, each optional:
   text +=
       R"(With these, --step is the largest rise at each later adjustment and --cap
 the highest rate ever. Up-front costs count as prepaid finance charges.
-Hybrid ARMs as lenders sell them, with their caps in points
-(first/later/lifetime) and -c the starting rate plus 5 points:
-  5/1, 2/2/5  --initial-months 60 --adjust-every 12 --first-step .02 -s .02
-  5/1, 5/2/5  --initial-months 60 --adjust-every 12 --first-step .05 -s .02
-  5/6, 2/1/5  --initial-months 60 --adjust-every 6  --first-step .02 -s .01
-  7/1, 7/6, 10/1, 10/6: the same with --initial-months 84 or 120.
+--years stands for -m, --hybrid for the schedule and --caps for
+--first-step, -s and -c, as lenders quote them; given with them, the
+explicit options must say the same. A 30-year 5/1 ARM, caps 2/2/5,
+against a fixed loan with one point:
+  --years 30 --hybrid 5/1 --caps 2/2/5 --fixed-points 1
 
 Outputs, as many as wanted; the summary when none is named:
 )";
