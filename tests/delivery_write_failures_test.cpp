@@ -125,7 +125,10 @@ TEST(CommandLine, AFileIsReplacedWhole) {
 // with one line and status 1, not an abort, and every file it names is left
 // as it was. The limit is the address space, as `ulimit -v 50000` sets it.
 TEST(Robustness, OutOfMemoryEndsWithOneLineAndChangesNoFile) {
-  ASSERT_EQ(std::vector<std::string>{LOANCOMPARE_COMMAND}.size(), 1u)
+  // The command's words are the emulator's and the program's in a build
+  // for another machine, which the cross check leaves this out of.
+  const std::vector<std::string> command = {LOANCOMPARE_COMMAND};
+  ASSERT_EQ(command.size(), 1u)
       << "the limit would bind the emulator, not the program";
   temp_dir dir;
   const std::vector<std::string> files = {"t.csv", "t.json", "t.html", "t.svg",
