@@ -157,12 +157,13 @@ void check_writers(const loan_terms& terms,
                    const std::string& what) {
   SCOPED_TRACE(what);
   std::string csv;
-  comparison_record notes = record_begin({terms, {}, false});
+  comparison_record notes = record_begin({terms, {}, true});
   notes.horizon.clear();
   for (const month_figures& f : months) {
     std::string record;
-    month_standing s = record_month(notes, f);
-    EXPECT_NO_THROW(csv_row(record, f, notes.costs ? &s : nullptr));
+    record_month(notes, f);
+    EXPECT_NO_THROW(
+        csv_row(record, f, notes.costs ? &notes.standings.back() : nullptr));
     if (terms.fix_costs != 0 || terms.arm_costs != 0) {
       check_record_with_costs(record, terms, f);
     } else {

@@ -47,7 +47,7 @@ comparison_record record_begin(const results_request& req) {
   return r;
 }
 
-month_standing record_month(comparison_record& r, const month_figures& f) {
+void record_month(comparison_record& r, const month_figures& f) {
   if (r.first.j == 0) {
     r.first = f;
     r.highest = f;
@@ -67,21 +67,29 @@ month_standing record_month(comparison_record& r, const month_figures& f) {
       shown_above(f.month_arm, r.highest.month_arm)) {
     r.highest = f;
   }
-  month_standing standing = standing_of(r.terms, f);
-  note_standing(r.course, standing);
+  // A month's standing, its costs to date in cents, is made only where it
+  // is kept; elsewhere the order of the costs is enough.
   size_t kept = r.horizon_rows.size();
-  if (kept < r.horizon.size() && r.horizon[kept] == f.j) {
-    horizon_row row;
-    row.s = standing;
-    r.horizon_rows.push_back(std::move(row));
-  }
-  if (r.keeps_months) {
-    r.months.push_back(f);
-    if (r.costs) {
+  bool in_horizon = kept < r.horizon.size() && r.horizon[kept] == f.j;
+  bool dearer = cost_order(r.terms, f) == 1;
+  if (!in_horizon && !(r.keeps_months && r.costs) &&
+      !standing_kept(r.course, dearer)) {
+    note_order(r.course, dearer);
+  } else {
+    month_standing standing = standing_of(r.terms, f);
+    note_standing(r.course, standing);
+    if (in_horizon) {
+      horizon_row row;
+      row.s = standing;
+      r.horizon_rows.push_back(std::move(row));
+    }
+    if (r.keeps_months && r.costs) {
       r.standings.push_back(standing);
     }
   }
-  return standing;
+  if (r.keeps_months) {
+    r.months.push_back(f);
+  }
 }
 
 void record_end(comparison_record& r) {

@@ -90,9 +90,9 @@ std::vector<int> horizon_months(int length, const std::vector<int>& extra);
 // A record for `req`, before its first month.
 comparison_record record_begin(const results_request& req);
 
-// Notes month `f`, the month after the latest one noted; returns its
-// standing (standing_of()), the month's record as every output writes it.
-month_standing record_month(comparison_record& r, const month_figures& f);
+// Notes month `f`, the month after the latest one noted, and keeps it
+// (with costs, its standing too) when the record keeps its months.
+void record_month(comparison_record& r, const month_figures& f);
 
 // Finishes the record once every month is noted.
 void record_end(comparison_record& r);

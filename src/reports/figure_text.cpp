@@ -128,18 +128,6 @@ void add_fixed(report_text& out, double x, int decimals, int width,
   add_padded(out, text, static_cast<size_t>(end - text), width, side);
 }
 
-std::string fixed_text(double x, int decimals, int width) {
-  report_text t;
-  add_fixed(t, x, decimals, width);
-  return t.c_str();
-}
-
-std::string whole_text(int n) {
-  report_text t;
-  add_whole(t, n);
-  return t.c_str();
-}
-
 std::string percent_text(double rate) {
   report_text t;
   add_fixed(t, rate * 100, 4);

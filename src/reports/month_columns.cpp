@@ -1,6 +1,8 @@
 // The month record's columns.
 #include "reports/month_columns.h"
 
+#include <vector>
+
 namespace {
 
 using F = month_figures;
@@ -29,8 +31,25 @@ const month_column columns[] = {
 };
 // clang-format on
 
+std::vector<const month_column*> columns_shown(bool costs) {
+  std::vector<const month_column*> shown;
+  for (const month_column& c : columns) {
+    if (column_shown(c, costs)) {
+      shown.push_back(&c);
+    }
+  }
+  return shown;
+}
+
 }  // namespace
 
 std::span<const month_column> month_columns() {
   return columns;
+}
+
+std::span<const month_column* const> shown_columns(bool costs) {
+  // Made once each: the rows ask for them every month.
+  static const std::vector<const month_column*> with = columns_shown(true);
+  static const std::vector<const month_column*> without = columns_shown(false);
+  return costs ? with : without;
 }

@@ -34,6 +34,10 @@ struct month_column {
 // Every column, in the order the CSV and the JSON write them.
 std::span<const month_column> month_columns();
 
+// The columns shown in a pass with (`costs`) or without up-front costs,
+// in order.
+std::span<const month_column* const> shown_columns(bool costs);
+
 // True when `c` is shown in a pass with (`costs`) or without up-front costs.
 inline bool column_shown(const month_column& c, bool costs) {
   return costs || !c.costs_only;

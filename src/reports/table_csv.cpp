@@ -2,6 +2,8 @@
 // columns.
 #include "reports/table_csv.h"
 
+#include <span>
+
 #include "reports/figure_text.h"
 #include "reports/month_columns.h"
 
@@ -17,29 +19,30 @@ void csv_header(std::string& out, bool costs) {
   out += "\r\n";
 }
 
-void csv_row(std::string& out, const month_figures& f,
-             const month_standing* costs) {
+namespace {
+
+// csv_row() of the shown `columns`.
+void add_row(std::string& out, const month_figures& f,
+             const month_standing* costs,
+             std::span<const month_column* const> columns) {
   // No field can hold a comma, a quote or a line end, so none is quoted.
   report_text t;
   bool first = true;
-  for (const month_column& c : month_columns()) {
-    if (!column_shown(c, costs != nullptr)) {
-      continue;
-    }
+  for (const month_column* c : columns) {
     if (!first) {
       add_text(t, ",");
     }
     first = false;
-    switch (c.form) {
+    switch (c->form) {
       case column_form::count:
-        add_whole(t, f.*c.count);
+        add_whole(t, f.*c->count);
         break;
       case column_form::percent:
       case column_form::money:
-        add_fixed(t, column_figure(c, f), column_decimals(c));
+        add_fixed(t, column_figure(*c, f), column_decimals(*c));
         break;
       case column_form::cost:
-        add_cost(t, (*costs).*c.cost);
+        add_cost(t, (*costs).*c->cost);
         break;
     }
   }
@@ -47,11 +50,22 @@ void csv_row(std::string& out, const month_figures& f,
   out += t.view();
 }
 
+}  // namespace
+
+void csv_row(std::string& out, const month_figures& f,
+             const month_standing* costs) {
+  add_row(out, f, costs, shown_columns(costs != nullptr));
+}
+
 std::string csv_table(const comparison_record& r) {
   std::string out;
+  // Room for the rows of an ordinary term, so that the table is not
+  // copied as it grows.
+  out.reserve(128 + r.months.size() * (r.costs ? 112 : 88));
   csv_header(out, r.costs);
+  std::span<const month_column* const> columns = shown_columns(r.costs);
   for (size_t k = 0; k < r.months.size(); ++k) {
-    csv_row(out, r.months[k], r.costs ? &r.standings[k] : nullptr);
+    add_row(out, r.months[k], r.costs ? &r.standings[k] : nullptr, columns);
   }
   return out;
 }

@@ -2,6 +2,9 @@
 #include "reports/table_json.h"
 
 #include <cmath>
+#include <span>
+#include <string_view>
+#include <vector>
 
 #include "comparison/arm_schedule.h"
 #include "reports/comparison_results.h"
@@ -147,23 +150,34 @@ std::string summary_object(const comparison_record& r) {
          member("horizon", "[" + rows + "]") + "}";
 }
 
-}  // namespace
-
+// Appends the record of month `f`, after a comma unless it is the
+// `first`: the shown columns' figures (month_columns.h) under their keys;
+// with up-front costs (`costs`, its standing, else null) each loan's cost
+// to date among them; null where a figure is not finite.
 void json_month(std::string& out, const month_figures& f,
-                const month_standing* costs) {
+                const month_standing* costs, bool first) {
+  // Each shown column's key as it stands in a month: "{\"month\":",
+  // ",\"year\":", ..., made once for either set of columns.
+  auto keys_of = [](bool with) {
+    std::vector<std::string> keys;
+    for (const month_column* c : shown_columns(with)) {
+      keys.push_back((keys.empty() ? "{\"" : ",\"") + std::string(c->key) +
+                     "\":");
+    }
+    return keys;
+  };
+  static const std::vector<std::string> keys_with = keys_of(true);
+  static const std::vector<std::string> keys_without = keys_of(false);
+  const std::vector<std::string>& keys = costs ? keys_with : keys_without;
+  std::span<const month_column* const> columns =
+      shown_columns(costs != nullptr);
   report_text t;
-  add_text(t, out.empty() ? "{\"" : ",\n{\"");
-  bool first = true;
-  for (const month_column& c : month_columns()) {
-    if (!column_shown(c, costs != nullptr)) {
-      continue;
-    }
-    if (!first) {
-      add_text(t, ",\"");
-    }
-    first = false;
-    add_text(t, c.key);
-    add_text(t, "\":");
+  if (!first) {
+    add_text(t, ",\n");
+  }
+  for (size_t k = 0; k < columns.size(); ++k) {
+    const month_column& c = *columns[k];
+    add_text(t, keys[k].c_str());
     switch (c.form) {
       case column_form::count:
         add_whole(t, f.*c.count);
@@ -181,6 +195,8 @@ void json_month(std::string& out, const month_figures& f,
   out += t.view();
 }
 
+}  // namespace
+
 std::string json_document(const comparison_record& r) {
   std::string payments = payment_object(r.first);
   for (const month_figures& rise : r.rises) {
@@ -191,12 +207,10 @@ std::string json_document(const comparison_record& r) {
                     ",\n" + member("payments", "[\n" + payments + "]", true) +
                     ",\n" + member("summary", summary_object(r), true) +
                     ",\n\"months\":[\n";
-  std::string months;
+  out.reserve(out.size() + r.months.size() * 240 + 4);
   for (size_t k = 0; k < r.months.size(); ++k) {
-    json_month(months, r.months[k], r.costs ? &r.standings[k] : nullptr);
+    json_month(out, r.months[k], r.costs ? &r.standings[k] : nullptr, k == 0);
   }
-  out.reserve(out.size() + months.size() + 4);
-  out += months;
   out += "]}\n";
   return out;
 }
