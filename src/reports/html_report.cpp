@@ -12,6 +12,7 @@
 #include "reports/shown_figures.h"
 #include "reports/summary_sentences.h"
 #include "reports/svg.h"
+#include "reports/term_rows.h"
 
 namespace {
 
@@ -42,8 +43,16 @@ void add_terms(page& p, const comparison_record& r) {
     p.element("dd", value);
     p.raw("\n");
   };
-  entry("Amount borrowed", fixed_text(terms.loan, 2));
-  entry("Term", term_text(terms.length));
+  // The terms the page names alone (term_rows.h); the loans' rates and
+  // schedule it says in words.
+  for (const term_row& row : term_rows()) {
+    if (row.page_label != nullptr) {
+      double x = row.figure(terms);
+      entry(row.page_label, row.form == term_form::term
+                                ? term_text(static_cast<int>(x))
+                                : fixed_text(x, 2));
+    }
+  }
   entry("Fixed-rate loan", percent_text(terms.fix_i) + " for the whole term");
   const std::string& cap_note = r.words.cap_note;
   entry("Adjustable-rate loan (ARM)",

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "comparison/arm_schedule.h"
 #include "comparison/extended.h"
 #include "reports/figure_text.h"
 #include "reports/shown_figures.h"
 #include "reports/summary_sentences.h"
+#include "reports/term_rows.h"
 
 namespace {
 
@@ -81,6 +81,51 @@ std::string horizon_table(const comparison_record& r) {
   return text;
 }
 
+// Whether the summary shows the term of `row` in the pass of `r`.
+bool term_in_summary(const term_row& row, const comparison_record& r) {
+  switch (row.shown) {
+    case term_shown::always:
+      return true;
+    case term_shown::custom_schedule:
+      return r.custom;
+    case term_shown::yearly_schedule:
+      return !r.custom;
+    case term_shown::with_costs:
+      return r.costs;
+  }
+  return true;
+}
+
+// The figure of the term of `row`, its right end at `width` characters,
+// and its unit after it.
+std::string term_figure(const term_row& row, const loan_terms& terms,
+                        int width) {
+  double x = row.figure(terms);
+  switch (row.form) {
+    case term_form::money:
+      return fixed_text(x, 2, width);
+    case term_form::percent:
+      return fixed_text(x * 100, 4, width) + " %";
+    case term_form::points:
+      return fixed_text(x * 100, 4, width) + " percentage points";
+    case term_form::months: {
+      int n = static_cast<int>(x);
+      return right(whole_text(n), static_cast<size_t>(width)) +
+             (n == 1 ? " month" : " months");
+    }
+    case term_form::term:
+      break;
+  }
+  // The months stand in the figures' column, the years after them.
+  std::string term = term_text(static_cast<int>(x));
+  size_t pad = term.find(' ');
+  return std::string(width > static_cast<int>(pad)
+                         ? static_cast<size_t>(width) - pad
+                         : 0,
+                     ' ') +
+         term;
+}
+
 }  // namespace
 
 std::string summary_text(const comparison_record& r) {
@@ -90,39 +135,10 @@ std::string summary_text(const comparison_record& r) {
   bool costs = r.costs;
   std::string text =
       "A fixed-rate loan and an adjustable-rate loan (ARM) compared\n\nTerms\n";
-  text += line("Amount borrowed", fixed_text(terms.loan, 2, width));
-  text += line("Fixed rate", fixed_text(terms.fix_i * 100, 4, width) + " %");
-  text += line("ARM's starting rate",
-               fixed_text(terms.arm_i_r * 100, 4, width) + " %");
-  if (custom) {
-    arm_schedule s = arm_schedule_of(terms);
-    text += line("ARM's initial period",
-                 right(whole_text(s.initial_months), width) +
-                     (s.initial_months == 1 ? " month" : " months"));
-    text += line("ARM adjusted every",
-                 right(whole_text(s.interval), width) +
-                     (s.interval == 1 ? " month" : " months"));
-    text +=
-        line("ARM's largest first rise",
-             fixed_text(s.first_jump * 100, 4, width) + " percentage points");
-    text += line("ARM's largest later rise",
-                 fixed_text(s.jump * 100, 4, width) + " percentage points");
-  } else {
-    text += line("ARM's largest yearly rise",
-                 fixed_text(terms.jump * 100, 4, width) + " percentage points");
-  }
-  text += line("ARM's cap", fixed_text(terms.maximum * 100, 4, width) + " %");
-  std::string term = term_text(terms.length);
-  size_t pad = term.find(' ');
-  text += line("Term", std::string(width > static_cast<int>(pad)
-                                       ? static_cast<size_t>(width) - pad
-                                       : 0,
-                                   ' ') +
-                           term);
-  if (costs) {
-    text += line("Up-front costs, fixed loan",
-                 fixed_text(terms.fix_costs, 2, width));
-    text += line("Up-front costs, ARM", fixed_text(terms.arm_costs, 2, width));
+  for (const term_row& row : term_rows()) {
+    if (row.label != nullptr && term_in_summary(row, r)) {
+      text += line(row.label, term_figure(row, terms, width));
+    }
   }
   if (custom) {
     text += wrapped("ARM: " + r.words.schedule + ".", "  ");

@@ -6,11 +6,11 @@
 #include <string_view>
 #include <vector>
 
-#include "comparison/arm_schedule.h"
 #include "reports/comparison_results.h"
 #include "reports/figure_text.h"
 #include "reports/month_columns.h"
 #include "reports/shown_figures.h"
+#include "reports/term_rows.h"
 
 namespace {
 
@@ -62,26 +62,36 @@ std::string loans(const std::string& fixed, const std::string& arm) {
          "}";
 }
 
+// Every term under its key (term_rows.h), and the horizon's months.
 std::string terms_object(const comparison_record& r) {
-  const loan_terms& terms = r.terms;
-  arm_schedule s = arm_schedule_of(terms);
+  std::string out = "{";
+  for (const term_row& row : term_rows()) {
+    if (row.json_key == nullptr) {
+      continue;
+    }
+    double x = row.figure(r.terms);
+    std::string value;
+    switch (row.form) {
+      case term_form::money:
+        value = money(x);
+        break;
+      case term_form::percent:
+      case term_form::points:
+        value = percent(x);
+        break;
+      case term_form::months:
+      case term_form::term:
+        value = whole_text(static_cast<int>(x));
+        break;
+    }
+    out += member(row.json_key, value, out.size() == 1);
+  }
   std::string horizon;
   for (int m : r.horizon) {
     horizon += horizon.empty() ? "" : ",";
     horizon += whole_text(m);
   }
-  return std::string("{") + member("amount", money(terms.loan), true) +
-         member("fixed_rate_percent", percent(terms.fix_i)) +
-         member("arm_rate_percent", percent(terms.arm_i_r)) +
-         member("initial_months", whole_text(s.initial_months)) +
-         member("adjust_every", whole_text(s.interval)) +
-         member("first_step_percent", percent(s.first_jump)) +
-         member("step_percent", percent(s.jump)) +
-         member("cap_percent", percent(terms.maximum)) +
-         member("months", whole_text(terms.length)) +
-         member("fixed_costs", money(terms.fix_costs)) +
-         member("arm_costs", money(terms.arm_costs)) +
-         member("horizon", "[" + horizon + "]") + "}";
+  return out + member("horizon", "[" + horizon + "]") + "}";
 }
 
 std::string payment_object(const month_figures& f) {
