@@ -187,9 +187,10 @@ int usage(const std::string& error) {
 
 std::vector<output_text> output_texts(const command_request& req) {
   std::vector<asked_output> asked = asked_in_written_order(req);
-  results_request results{req.terms, req.horizon, false};
+  results_request results{req.terms, req.horizon, false, false};
   for (const asked_output& a : asked) {
     results.keep_months = results.keep_months || a.row->writer.needs_months;
+    results.keep_costs = results.keep_costs || a.row->writer.needs_costs;
   }
   comparison_record record = results_of(results);
   std::vector<output_text> texts;

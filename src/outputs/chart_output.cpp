@@ -11,4 +11,4 @@ std::string chart_text(const comparison_record& r) {
 
 }  // namespace
 
-const output_writer chart_writer = {true, chart_text};
+const output_writer chart_writer = {true, false, chart_text};

@@ -9,10 +9,12 @@
 #include "reports/comparison_record.h"
 
 // An output's writer: whether it needs every month kept in the record
-// (the summary needs only what the record gathers), and the function that
-// gives its whole text from the finished record.
+// (the summary needs only what the record gathers) and, with up-front
+// costs, each month's standing (its costs to date as shown), and the
+// function that gives its whole text from the finished record.
 struct output_writer {
   bool needs_months;
+  bool needs_costs;
   std::string (*write)(const comparison_record& r);
 };
 

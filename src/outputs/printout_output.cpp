@@ -23,4 +23,4 @@ std::string printout_text(const comparison_record& r) {
 
 }  // namespace
 
-const output_writer printout_writer = {true, printout_text};
+const output_writer printout_writer = {true, false, printout_text};

@@ -402,7 +402,7 @@ int break_even_month(const loan_terms& terms,
 
 std::string chart_svg(const loan_terms& terms,
                       const std::vector<month_figures>& months) {
-  return chart_svg(record_of({terms, {}, true}, months));
+  return chart_svg(record_of({terms, {}, true, false}, months));
 }
 
 std::string chart_svg(const comparison_record& r) {

@@ -37,10 +37,11 @@ comparison_record record_begin(const results_request& req) {
   r.custom = !yearly_schedule(req.terms);
   r.horizon = horizon_months(req.terms.length, req.horizon);
   r.keeps_months = req.keep_months;
+  r.keeps_costs = req.keep_months && req.keep_costs && r.costs;
   if (r.keeps_months) {
     size_t n = req.terms.length > 0 ? static_cast<size_t>(req.terms.length) : 0;
     r.months.reserve(n);
-    if (r.costs) {
+    if (r.keeps_costs) {
       r.standings.reserve(n);
     }
   }
@@ -72,8 +73,7 @@ void record_month(comparison_record& r, const month_figures& f) {
   size_t kept = r.horizon_rows.size();
   bool in_horizon = kept < r.horizon.size() && r.horizon[kept] == f.j;
   bool dearer = cost_order(r.terms, f) == 1;
-  if (!in_horizon && !(r.keeps_months && r.costs) &&
-      !standing_kept(r.course, dearer)) {
+  if (!in_horizon && !(r.keeps_costs) && !standing_kept(r.course, dearer)) {
     note_order(r.course, dearer);
   } else {
     month_standing standing = standing_of(r.terms, f);
@@ -83,7 +83,7 @@ void record_month(comparison_record& r, const month_figures& f) {
       row.s = standing;
       r.horizon_rows.push_back(std::move(row));
     }
-    if (r.keeps_months && r.costs) {
+    if (r.keeps_costs) {
       r.standings.push_back(standing);
     }
   }

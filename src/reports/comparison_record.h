@@ -20,11 +20,14 @@
 
 // What the stage is asked to gather: the terms of the pass, the months
 // named for the horizon table besides the usual ones, and whether every
-// month is kept (for the outputs written from the whole term at once).
+// month is kept (for the outputs written from the whole term at once),
+// and with up-front costs each kept month's standing too (for the outputs
+// that write each month's costs to date).
 struct results_request {
   loan_terms terms;
   std::vector<int> horizon;  // as named (--horizon), in any order
   bool keep_months = false;
+  bool keep_costs = true;  // with keep_months
 };
 
 // A month of the horizon table: what each loan has cost by then and still
@@ -56,6 +59,7 @@ struct comparison_record {
   bool custom = false;        // the ARM's schedule is not the yearly one
   std::vector<int> horizon;   // the horizon table's months, rising, each once
   bool keeps_months = false;  // every month is kept in `months`
+  bool keeps_costs = false;   // ... and with costs each one's standing
 
   // Month by month.
   month_figures first;               // month 1; j is 0 before it is noted
@@ -69,8 +73,9 @@ struct comparison_record {
                                      // fixed loan's, as shown
   std::vector<horizon_row> horizon_rows;  // the horizon's months, as noted
   std::vector<month_figures> months;      // every month, when kept
-  std::vector<month_standing> standings;  // with costs, also each kept
-                                          // month's costs to date as shown
+  // With costs, and when asked (keep_costs), also each kept month's
+  // standing; the outputs that write each month's costs to date read it.
+  std::vector<month_standing> standings;
 
   // At the end.
   int break_even = 0;      // the month named as the break-even (0: none)

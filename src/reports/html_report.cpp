@@ -312,7 +312,7 @@ void add_months(page& p, const comparison_record& r) {
     for (size_t c = 0; c < shown.size(); ++c) {
       const month_column& col = *shown[c];
       if (col.form == column_form::cost) {
-        add_cost_cell(out, r.standings[k].*col.cost);
+        add_cost_cell(out, r.standings.at(k).*col.cost);
       } else {
         add_cell(out, cells[c], column_figure(col, f), column_decimals(col));
       }

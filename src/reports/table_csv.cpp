@@ -65,7 +65,7 @@ std::string csv_table(const comparison_record& r) {
   csv_header(out, r.costs);
   std::span<const month_column* const> columns = shown_columns(r.costs);
   for (size_t k = 0; k < r.months.size(); ++k) {
-    add_row(out, r.months[k], r.costs ? &r.standings[k] : nullptr, columns);
+    add_row(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr, columns);
   }
   return out;
 }

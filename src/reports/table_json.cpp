@@ -219,7 +219,8 @@ std::string json_document(const comparison_record& r) {
                     ",\n\"months\":[\n";
   out.reserve(out.size() + r.months.size() * 240 + 4);
   for (size_t k = 0; k < r.months.size(); ++k) {
-    json_month(out, r.months[k], r.costs ? &r.standings[k] : nullptr, k == 0);
+    json_month(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr,
+               k == 0);
   }
   out += "]}\n";
   return out;
