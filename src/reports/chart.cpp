@@ -274,12 +274,12 @@ std::string cost_money_text(const shown_cost& c) {
   }
   std::string text = cost_text(c);
   bool negative = text[0] == '-';
-  std::string digits = negative ? text.substr(1) : text;
   // From 1e15 on, sixteen digits before the point, it is scientific.
-  if (digits.size() - 3 > 15) {
+  if (text.size() - negative - 3 > 15) {
     return money_text(std::strtod(text.c_str(), nullptr));
   }
-  return (negative ? "-$" : "$") + grouped_digits(digits);
+  std::string grouped = grouped_cost_text(c);
+  return (negative ? "-$" : "$") + grouped.substr(negative);
 }
 
 // A label's white, nearly opaque backing.

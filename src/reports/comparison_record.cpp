@@ -100,7 +100,7 @@ void record_end(comparison_record& r) {
   for (horizon_row& row : r.horizon_rows) {
     row.cheaper = cheaper_of(row.s);
     row.by = cheaper_amount(row.s);
-    row.words = cheaper_words(row.cheaper, row.by);
+    row.words = cheaper_words(row.cheaper, grouped_shown(row.by));
   }
   result_statements& w = r.words;
   w.schedule = arm_schedule_words(r.terms);

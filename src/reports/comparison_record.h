@@ -35,12 +35,14 @@ struct results_request {
 struct horizon_row {
   month_standing s;
   cheaper_loan cheaper = cheaper_loan::cannot_tell;
-  std::string by;     // cheaper_amount(): "12.34", "0.00", "" (cannot tell)
-  std::string words;  // "fixed, 12.34", "ARM, 0.01", "neither", "cannot tell"
+  std::string by;     // cheaper_amount(): "1234.56", "0.00", "" (cannot tell)
+  std::string words;  // for people, the amount grouped: "fixed, 1,234.56",
+                      // "ARM, 0.01", "neither", "cannot tell"
 };
 
 // The summary's statements in words, each ended by "\n" and broken into
-// lines of at most 72 characters where the summary breaks them.
+// lines of at most 72 characters where the summary breaks them. They are
+// for people: money in them has its digits grouped ("164,576.22").
 struct result_statements {
   std::string schedule;         // the ARM's schedule, without a full stop
   std::string cap_note;         // the cap below the start, or empty

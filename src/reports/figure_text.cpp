@@ -95,6 +95,50 @@ char* written_cents(char* text, bool negative, uint64_t cents) {
   return at;
 }
 
+// Writes `negative` and `cents` as money for people at `text`
+// ("-1,234.56") and returns the end: the digits of written_cents(), a comma
+// before each group of three whole digits.
+char* written_grouped_cents(char* text, bool negative, uint64_t cents) {
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, cents / 100).ptr;
+  size_t whole = static_cast<size_t>(end - digits);
+  char* at = text;
+  if (negative) {
+    *at++ = '-';
+  }
+  for (size_t i = 0; i < whole; ++i) {
+    if (i > 0 && (whole - i) % 3 == 0) {
+      *at++ = ',';
+    }
+    *at++ = digits[i];
+  }
+  *at++ = '.';
+  *at++ = static_cast<char>('0' + cents % 100 / 10);
+  *at++ = static_cast<char>('0' + cents % 10);
+  return at;
+}
+
+// Copies `len` bytes of a figure at `from` (a sign, digits, decimals; or
+// text without digits) to `to` with its whole digits grouped in threes,
+// and returns the end.
+char* grouped_copy(char* to, const char* from, size_t len) {
+  size_t start = len > 0 && from[0] == '-' ? 1 : 0;
+  size_t whole = start;
+  while (whole < len && from[whole] >= '0' && from[whole] <= '9') {
+    ++whole;
+  }
+  std::memcpy(to, from, start);
+  char* at = to + start;
+  for (size_t i = start; i < whole; ++i) {
+    if (i > start && (whole - i) % 3 == 0) {
+      *at++ = ',';
+    }
+    *at++ = from[i];
+  }
+  std::memcpy(at, from + whole, len - whole);
+  return at + (len - whole);
+}
+
 // Writes `x` with two decimals at `text`, exactly as printf's "%.2f"
 // writes it, and returns the end; or returns null for a figure that is
 // not finite or is 2^53 or more in size, which std::to_chars writes. The
@@ -241,6 +285,43 @@ void add_cents(report_text& out, int64_t cents) {
   // Through add_text, which the rows call anyway: another caller of the
   // padding would cost every row its inlining.
   add_text(out, text);
+}
+
+void add_grouped_cents(report_text& out, int64_t cents) {
+  char text[40];
+  uint64_t size = cents < 0 ? uint64_t{0} - static_cast<uint64_t>(cents)
+                            : static_cast<uint64_t>(cents);
+  *written_grouped_cents(text, cents < 0, size) = '\0';
+  add_text(out, text);
+}
+
+void add_grouped_money(report_text& out, double x, int width, align side) {
+  // A double in full has 309 whole digits, and a comma each three of them.
+  char text[460];
+  char* end;
+  if (std::isfinite(x) && std::fabs(x) < 0x1p53) {
+    end = written_grouped_cents(text, std::signbit(x), rounded_cents(x));
+  } else {
+    char plain[340];
+    char* plain_end = std::to_chars(plain, plain + sizeof plain, x,
+                                    std::chars_format::fixed, 2)
+                          .ptr;
+    end = grouped_copy(text, plain, static_cast<size_t>(plain_end - plain));
+  }
+  add_padded(out, text, static_cast<size_t>(end - text), width, side);
+}
+
+std::string grouped_money_text(double x, int width) {
+  report_text t;
+  add_grouped_money(t, x, width);
+  return std::string(t.view());
+}
+
+std::string grouped_shown(std::string_view shown) {
+  std::string out(shown.size() + shown.size() / 3 + 1, ' ');
+  char* end = grouped_copy(out.data(), shown.data(), shown.size());
+  out.resize(static_cast<size_t>(end - out.data()));
+  return out;
 }
 
 void add_whole(report_text& out, int n, int width) {

@@ -47,6 +47,24 @@ bool shown_cents(double x, int64_t& cents);
 // Appends `cents` as money with two decimals ("1234.50", "-0.01").
 void add_cents(report_text& out, int64_t cents);
 
+// Appends `cents` as money for people: two decimals and a comma between
+// each group of three digits before the point ("1,234.50", "-0.01"), the
+// cents add_cents() writes.
+void add_grouped_cents(report_text& out, int64_t cents);
+
+// add_fixed(out, x, 2, width, side) with its digits grouped as
+// add_grouped_cents() groups them: the same cents and sign ("-0.00" stays),
+// "inf" and "nan" as they are.
+void add_grouped_money(report_text& out, double x, int width = 0,
+                       align side = align::right);
+
+// add_grouped_money() of a figure alone, as a string.
+std::string grouped_money_text(double x, int width = 0);
+
+// A figure already written with two decimals ("-1234.50", "inf"), with its
+// digits before the point grouped ("-1,234.50"); text without digits stays.
+std::string grouped_shown(std::string_view shown);
+
 // Appends the whole number `n`, right-aligned in at least `width`
 // characters ("%3d").
 void add_whole(report_text& out, int n, int width = 0);

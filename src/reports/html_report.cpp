@@ -50,7 +50,7 @@ void add_terms(page& p, const comparison_record& r) {
       double x = row.figure(terms);
       entry(row.page_label, row.form == term_form::term
                                 ? term_text(static_cast<int>(x))
-                                : fixed_text(x, 2));
+                                : grouped_money_text(x));
     }
   }
   entry("Fixed-rate loan", percent_text(terms.fix_i) + " for the whole term");
@@ -59,8 +59,8 @@ void add_terms(page& p, const comparison_record& r) {
         r.words.schedule + "." + (cap_note.empty() ? "" : " " + cap_note));
   if (r.costs) {
     entry("Up-front costs (points and fees)",
-          "fixed loan " + fixed_text(terms.fix_costs, 2) + ", ARM " +
-              fixed_text(terms.arm_costs, 2));
+          "fixed loan " + grouped_money_text(terms.fix_costs) + ", ARM " +
+              grouped_money_text(terms.arm_costs));
   }
   p.raw("</dl>\n</section>\n");
 }
@@ -95,7 +95,7 @@ void add_answer(page& p, const comparison_record& r) {
   p.text(as_one_line(r.words.break_even));
   p.raw("</p>\n<p id=\"highest\">");
   p.text(r.words.highest + " The fixed payment is " +
-         shown_money(r.first.month) + " throughout.");
+         grouped_money_text(r.first.month) + " throughout.");
   p.raw(
       "</p>\n<table id=\"totals\">\n<caption>Over the whole term</caption>\n"
       "<thead><tr><td></td><th scope=\"col\">Fixed loan</th>"
@@ -103,14 +103,16 @@ void add_answer(page& p, const comparison_record& r) {
   const loan_terms& terms = r.terms;
   const month_figures& last = r.last;
   const term_totals& totals = r.totals;
-  add_loans_row(p, "Total interest", shown_money(last.total_I_fix),
-                shown_money(last.total_I_arm));
+  add_loans_row(p, "Total interest", grouped_money_text(last.total_I_fix),
+                grouped_money_text(last.total_I_arm));
   if (r.costs) {
-    add_loans_row(p, "Up-front costs", shown_money(terms.fix_costs),
-                  shown_money(terms.arm_costs));
-    add_loans_row(p, "Interest and costs", totals.all_fix, totals.all_arm);
+    add_loans_row(p, "Up-front costs", grouped_money_text(terms.fix_costs),
+                  grouped_money_text(terms.arm_costs));
+    add_loans_row(p, "Interest and costs", grouped_shown(totals.all_fix),
+                  grouped_shown(totals.all_arm));
   }
-  add_loans_row(p, "Total paid", totals.paid_fix, totals.paid_arm);
+  add_loans_row(p, "Total paid", grouped_shown(totals.paid_fix),
+                grouped_shown(totals.paid_arm));
   p.raw("</tbody>\n</table>\n</section>\n");
 }
 
@@ -137,9 +139,9 @@ void add_schedule(page& p, const comparison_record& r) {
     p.raw("</th><td>");
     p.text(percent_text(f.arm_i));
     p.raw("</td><td>");
-    p.text(fixed_text(f.month_arm, 2));
+    p.text(grouped_money_text(f.month_arm));
     p.raw("</td><td>");
-    p.text(fixed_text(f.month, 2));
+    p.text(grouped_money_text(f.month));
     p.raw("</td></tr>\n");
   }
   p.raw("</tbody>\n</table>\n</section>\n");
@@ -171,8 +173,8 @@ void add_horizon(page& p, const comparison_record& r) {
     p.text(years_short(f.j));
     p.raw("</td>");
     for (const std::string& v :
-         {cost_text(s.fixed), shown_money(f.balance_fix), cost_text(s.arm),
-          shown_money(f.balance_arm)}) {
+         {grouped_cost_text(s.fixed), grouped_money_text(f.balance_fix),
+          grouped_cost_text(s.arm), grouped_money_text(f.balance_arm)}) {
       p.raw("<td>");
       p.text(v);
       p.raw("</td>");
@@ -222,13 +224,19 @@ struct cell_text {
   std::string text;  // "<td>figure</td>"
 };
 
-// Appends a <td> with `x`, `decimals` decimals, written afresh unless `x`
-// is bit for bit the figure `cell` last held.
-void add_cell(std::string& out, cell_text& cell, double x, int decimals) {
+// Appends a <td> with `x`, the figure of column `col` (money grouped for
+// people), written afresh unless `x` is bit for bit the figure `cell` last
+// held.
+void add_cell(std::string& out, cell_text& cell, const month_column& col,
+              double x) {
   if (!cell.written || std::memcmp(&cell.value, &x, sizeof x) != 0) {
     report_text t;
     add_text(t, "<td>");
-    add_fixed(t, x, decimals);
+    if (col.form == column_form::money) {
+      add_grouped_money(t, x);
+    } else {
+      add_fixed(t, x, column_decimals(col));
+    }
     add_text(t, "</td>");
     cell.value = x;
     cell.written = true;
@@ -247,7 +255,7 @@ void add_markup(std::string& out, const char (&markup)[n]) {
 void add_cost_cell(std::string& out, const shown_cost& c) {
   report_text t;
   add_text(t, "<td>");
-  add_cost(t, c);
+  add_grouped_cost(t, c);
   add_text(t, "</td>");
   out += t.view();
 }
@@ -314,7 +322,7 @@ void add_months(page& p, const comparison_record& r) {
       if (col.form == column_form::cost) {
         add_cost_cell(out, r.standings.at(k).*col.cost);
       } else {
-        add_cell(out, cells[c], column_figure(col, f), column_decimals(col));
+        add_cell(out, cells[c], col, column_figure(col, f));
       }
     }
     add_markup(out, "</tr>\n");
