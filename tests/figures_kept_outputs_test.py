@@ -110,6 +110,27 @@ def fixed(x, decimals):
     return ("-" if x < 0 else "") + text
 
 
+def grouped(text):
+    """Money written with two decimals ("-1234567.50") as the summary and
+    the page write it for people: a comma between each group of three
+    digits before the point ("-1,234,567.50"); "inf" and "-nan" as they
+    are."""
+    sign = "-" if text.startswith("-") else ""
+    whole, point, cents = text[len(sign):].partition(".")
+    if not point:
+        return text
+    groups = []
+    while len(whole) > 3:
+        groups.insert(0, whole[-3:])
+        whole = whole[:-3]
+    return sign + ",".join([whole] + groups) + point + cents
+
+
+def people(x):
+    """x to the cent as the summary and the page write money for people."""
+    return grouped(fixed(x, 2))
+
+
 def digits_agree(shown, x, decimals):
     """Whether `shown` is x to `decimals` decimals; beyond a double's cents,
     whether it is within two units of x's last place."""
@@ -370,6 +391,16 @@ class Checker:
             self.fail(f"{where}: shows {shown}, works out as "
                       f"{fixed(x, decimals)}")
 
+    def money(self, where, shown, x):
+        """A figure of money as written for people: grouped in threes, and
+        without its commas the figure `x` to the cent."""
+        plain = (shown or "").replace(",", "")
+        if shown != grouped(plain):
+            self.figures += 1
+            self.fail(f"{where}: shows {shown}, not grouped in threes")
+        else:
+            self.figure(where, plain, x)
+
     def equal(self, where, shown, expected):
         if shown != expected:
             self.fail(f"{where}: shows {shown!r}, expected {expected!r}")
@@ -449,17 +480,17 @@ def check_horizon(c, lines, months, extra=()):
         c.equal(where, [int(m[1]), m[2]], [j, years_short(j)])
         cost_fix = f.cost_fix
         cost_arm = f.cost_arm
-        c.figure(where + " fixed cost", m[3], cost_fix)
-        c.figure(where + " fixed balance", m[4], f.fix_balance)
-        c.figure(where + " ARM cost", m[5], cost_arm)
-        c.figure(where + " ARM balance", m[6], f.arm_balance)
+        c.money(where + " fixed cost", m[3], cost_fix)
+        c.money(where + " fixed balance", m[4], f.fix_balance)
+        c.money(where + " ARM cost", m[5], cost_arm)
+        c.money(where + " ARM balance", m[6], f.arm_balance)
         if is_special(cost_fix) or is_special(cost_arm):
             c.equal(where + " verdict", m[7], "cannot tell")
             continue
         d = Fraction(fixed(cost_fix, 2)) - Fraction(fixed(cost_arm, 2))
         c.equal(where + " verdict", m[7],
-                "neither" if d == 0 else f"ARM, {fixed(d, 2)}" if d > 0
-                else f"fixed, {fixed(-d, 2)}")
+                "neither" if d == 0 else f"ARM, {people(d)}" if d > 0
+                else f"fixed, {people(-d)}")
 
 
 def points(rate):
@@ -537,7 +568,7 @@ def check_summary(c, text, terms, months, sched):
 
     m = one(r"  Amount borrowed +(\S+)", "the amount")
     if m:
-        c.figure("summary: amount", m[1], loan)
+        c.money("summary: amount", m[1], loan)
     rates = [("Fixed rate", fix, " %"), ("ARM's starting rate", arm, " %")]
     if custom:
         rates += [("ARM's largest first rise", sched.first,
@@ -560,7 +591,7 @@ def check_summary(c, text, terms, months, sched):
                              ("Up-front costs, ARM", sched.arm_costs)):
             m = one("  " + re.escape(label) + r" +(\S+)", label)
             if m:
-                c.figure("summary: " + label, m[1], value)
+                c.money("summary: " + label, m[1], value)
     if custom:
         c.equal("summary: the schedule in words",
                 paragraph("  ARM: ", "the schedule"),
@@ -570,10 +601,10 @@ def check_summary(c, text, terms, months, sched):
         c.equal("summary: term", m[1], term_words(n))
     m = one(r"  Fixed loan +(\S+)", "the fixed payment")
     if m:
-        c.figure("summary: fixed payment", m[1], first.fixed_payment)
+        c.money("summary: fixed payment", m[1], first.fixed_payment)
     m = one(r"  ARM from month 1 +(\S+) at (\S+) %", "the first payment")
     if m:
-        c.figure("summary: first ARM payment", m[1], first.arm_payment)
+        c.money("summary: first ARM payment", m[1], first.arm_payment)
         c.figure("summary: first ARM rate", m[2],
                  to_double(first.rate * 100), 4)
     rises = [re.fullmatch(r"  ARM from month (\d+) \(year (\d+)\) +(\S+) at "
@@ -594,7 +625,7 @@ def check_summary(c, text, terms, months, sched):
             [f.j for f in risen])
     for r, f in zip(rises, risen):
         c.equal(f"summary: year of month {f.j}", int(r[2]), f.year)
-        c.figure(f"summary: payment from month {f.j}", r[3], f.arm_payment)
+        c.money(f"summary: payment from month {f.j}", r[3], f.arm_payment)
         c.figure(f"summary: rate from month {f.j}", r[4],
                  to_double(f.rate * 100), 4)
     # The highest payment as shown, to the cent, from the first month that
@@ -608,36 +639,36 @@ def check_summary(c, text, terms, months, sched):
                 paragraph("  The ARM's payment can go as high as ",
                           "the highest payment"),
                 f"The ARM's payment can go as high as "
-                f"{fixed(top.arm_payment, 2)} at {percent(top.rate)} % from "
+                f"{people(top.arm_payment)} at {percent(top.rate)} % from "
                 f"month {top.j} (year {top.year}).")
     else:
         m = one(r"  ARM's highest payment +(\S+) from month (\d+)",
                 "the highest payment")
         if m:
-            c.figure("summary: highest payment", m[1], top.arm_payment)
+            c.money("summary: highest payment", m[1], top.arm_payment)
             c.equal("summary: month of the highest payment", int(m[2]),
                     top.j)
     m = one(r"Over the whole term +Fixed +ARM", "the totals' heading")
     m = one(r"  Total interest +(\S+) +(\S+)", "the total interest")
     if m:
-        c.figure("summary: fixed loan's interest", m[1], last.fix)
-        c.figure("summary: ARM's interest", m[2], last.arm)
+        c.money("summary: fixed loan's interest", m[1], last.fix)
+        c.money("summary: ARM's interest", m[2], last.arm)
     if costs:
         m = one(r"  Up-front costs +(\S+) +(\S+)", "the costs")
         if m:
-            c.figure("summary: fixed loan's costs", m[1], sched.fix_costs)
-            c.figure("summary: ARM's costs", m[2], sched.arm_costs)
+            c.money("summary: fixed loan's costs", m[1], sched.fix_costs)
+            c.money("summary: ARM's costs", m[2], sched.arm_costs)
         m = one(r"  Interest and costs +(\S+) +(\S+)", "interest and costs")
         if m:
-            c.figure("summary: fixed loan's cost", m[1], last.cost_fix)
-            c.figure("summary: ARM's cost", m[2], last.cost_arm)
+            c.money("summary: fixed loan's cost", m[1], last.cost_fix)
+            c.money("summary: ARM's cost", m[2], last.cost_arm)
     m = one(r"  Total paid +(\S+) +(\S+)", "the total paid")
     if m:
         # Totals are the sums of the figures shown beside them.
         c.equal("summary: fixed loan's total", m[1],
-                shown_total(fixed(loan, 2), fixed(last.cost_fix, 2)))
+                grouped(shown_total(fixed(loan, 2), fixed(last.cost_fix, 2))))
         c.equal("summary: ARM's total", m[2],
-                shown_total(fixed(loan, 2), fixed(last.cost_arm, 2)))
+                grouped(shown_total(fixed(loan, 2), fixed(last.cost_arm, 2))))
     for heading in ("A fixed-rate loan and an adjustable-rate loan (ARM) "
                     "compared", "Terms", "Monthly payments"):
         one(re.escape(heading), heading)
@@ -658,20 +689,20 @@ def check_summary(c, text, terms, months, sched):
     elif be.j == 1 and all(dearer(f) for f in months):
         c.equal("summary: break-even", closing[:closing.find(" Over")],
                 "Break-even: none. The ARM costs more from month 1, when its "
-                f"{what}, {fixed(be.cost_arm, 2)}, exceeds the fixed loan's, "
-                f"{fixed(be.cost_fix, 2)}, and it stays above the fixed "
+                f"{what}, {people(be.cost_arm)}, exceeds the fixed loan's, "
+                f"{people(be.cost_fix)}, and it stays above the fixed "
                 "loan's in every month: the ARM is never the cheaper loan.")
     elif be.j == 1:
         again = next(f for f in months if not dearer(f))
         more = next((f for f in months[again.j:] if dearer(f)), None)
         want = (f"Break-even: the ARM costs more from month 1, when its "
-                f"{what}, {fixed(be.cost_arm, 2)}, exceeds the fixed loan's, "
-                f"{fixed(be.cost_fix, 2)}. From {month_in_term(again)} it "
-                f"costs no more: {fixed(again.cost_arm, 2)} against "
-                f"{fixed(again.cost_fix, 2)}.")
+                f"{what}, {people(be.cost_arm)}, exceeds the fixed loan's, "
+                f"{people(be.cost_fix)}. From {month_in_term(again)} it "
+                f"costs no more: {people(again.cost_arm)} against "
+                f"{people(again.cost_fix)}.")
         want += (f" From {month_in_term(more)} it costs more again: "
-                 f"{fixed(more.cost_arm, 2)} against "
-                 f"{fixed(more.cost_fix, 2)}." if more else
+                 f"{people(more.cost_arm)} against "
+                 f"{people(more.cost_fix)}." if more else
                  " It stays at or below the fixed loan's for the rest of the "
                  "term.")
         c.equal("summary: break-even", closing[:closing.find(" Over")], want)
@@ -680,8 +711,8 @@ def check_summary(c, text, terms, months, sched):
                 f"Break-even: in {month_in_term(be)} the ARM's " +
                 ("cost to date (interest and up-front costs)" if costs
                  else "interest to date") +
-                f", {fixed(be.cost_arm, 2)}, first exceeds the fixed loan's, "
-                f"{fixed(be.cost_fix, 2)}.")
+                f", {people(be.cost_arm)}, first exceeds the fixed loan's, "
+                f"{people(be.cost_fix)}.")
     # The difference is that of the totals shown.
     d = difference(last.cost_arm, last.cost_fix)
     if not (is_special(last.cost_arm) or is_special(last.cost_fix)):
@@ -695,7 +726,7 @@ def check_summary(c, text, terms, months, sched):
     elif d == 0:
         c.equal("summary: difference", sentence,
                 f"Over the whole term both loans cost "
-                f"{fixed(last.cost_arm, 2)}" +
+                f"{people(last.cost_arm)}" +
                 (", with the up-front costs." if costs else " in interest."))
     else:
         m = re.fullmatch(r"Over the whole term the ARM costs (\S+) (more|less)"
@@ -707,7 +738,7 @@ def check_summary(c, text, terms, months, sched):
         else:
             c.equal("summary: more or less", m[2],
                     "more" if greater(d, Fraction(0)) else "less")
-            c.figure("summary: difference", m[1],
+            c.money("summary: difference", m[1],
                      -d if greater(Fraction(0), d) else d)
     c.equal("summary: every line read", expected_lines, len(lines))
 
@@ -987,7 +1018,7 @@ def check_html(c, text, terms, months, sched):
     c.equal("page: title", page.tags.get("title"), title)
     c.equal("page: heading", page.tags.get("h1"), title)
     named = dict(zip(page.terms[::2], page.terms[1::2]))
-    c.figure("page: amount", named.get("Amount borrowed"), loan)
+    c.money("page: amount", named.get("Amount borrowed"), loan)
     c.equal("page: term", named.get("Term"), term_words(n))
     c.equal("page: fixed rate", named.get("Fixed-rate loan"),
             percent(fix) + " % for the whole term")
@@ -1010,40 +1041,41 @@ def check_html(c, text, terms, months, sched):
                 "below the fixed loan's for the whole term.")
     elif be.j == 1 and all(greater(f.arm, f.fix) for f in months):
         said = (f"Break-even: none. The ARM costs more from month 1, when its "
-                f"interest to date, {fixed(be.arm, 2)}, exceeds the fixed "
-                f"loan's, {fixed(be.fix, 2)}, and it stays above the fixed "
+                f"interest to date, {people(be.arm)}, exceeds the fixed "
+                f"loan's, {people(be.fix)}, and it stays above the fixed "
                 f"loan's in every month: the ARM is never the cheaper loan.")
     else:
         said = (f"Break-even: in month {be.j} (year {be.year}, month "
                 f"{be.month_of_year}) the ARM's interest to date, "
-                f"{fixed(be.arm, 2)}, first exceeds the fixed loan's, "
-                f"{fixed(be.fix, 2)}.")
+                f"{people(be.arm)}, first exceeds the fixed loan's, "
+                f"{people(be.fix)}.")
     c.equal("page: break-even", page.texts.get("break-even-answer"), said)
     d = Fraction(fixed(last.arm, 2)) - Fraction(fixed(last.fix, 2))
     c.equal("page: the whole term", page.texts.get("to-the-end"),
-            f"Over the whole term the ARM costs {fixed(abs(d), 2)} "
+            f"Over the whole term the ARM costs {people(abs(d))} "
             f"{'more' if d > 0 else 'less'} in interest than the fixed loan."
             if d else f"Over the whole term both loans cost "
-            f"{fixed(last.arm, 2)} in interest.")
+            f"{people(last.arm)} in interest.")
     c.equal("page: highest payment", page.texts.get("highest"),
-            f"The ARM's payment can go as high as {fixed(top.arm_payment, 2)}"
+            f"The ARM's payment can go as high as {people(top.arm_payment)}"
             f" at {percent(top.rate)} % from month {top.j} (year {top.year})."
-            f" The fixed payment is {fixed(first.fixed_payment, 2)} "
+            f" The fixed payment is {people(first.fixed_payment)} "
             "throughout.")
     c.figures += 8
 
     rows = {r["cells"][0]: r["cells"][1:]
             for r in page.tables.get("answer", []) if r["cells"][0]}
     c.equal("page: totals", rows, {
-        "Total interest": [fixed(last.fix, 2), fixed(last.arm, 2)],
-        "Total paid": [shown_total(fixed(loan, 2), fixed(last.fix, 2)),
-                       shown_total(fixed(loan, 2), fixed(last.arm, 2))]})
+        "Total interest": [people(last.fix), people(last.arm)],
+        "Total paid": [grouped(shown_total(fixed(loan, 2), fixed(last.fix, 2))),
+                       grouped(shown_total(fixed(loan, 2),
+                                           fixed(last.arm, 2)))]})
     starts = [f for f in months if f.j == 1 or f.rose]
     ends = [f.j - 1 for f in starts[1:]] + [n]
     c.equal("page: payments", page.tables.get("schedule", [])[1:] and [
         r["cells"] for r in page.tables["schedule"][1:]],
         [[f"{f.j}\u2013{e}" if e > f.j else str(f.j), percent(f.rate) + " %",
-          fixed(f.arm_payment, 2), fixed(f.fixed_payment, 2)]
+          people(f.arm_payment), people(f.fixed_payment)]
          for f, e in zip(starts, ends)])
     wanted = sorted({12 * y for y in (1, 2, 3, 5, 7, 10, 15, 20, 25, 30)
                      if 12 * y <= n} | {n})
@@ -1051,11 +1083,11 @@ def check_html(c, text, terms, months, sched):
     for j in wanted:
         f = months[j - 1]
         dj = Fraction(fixed(f.fix, 2)) - Fraction(fixed(f.arm, 2))
-        expected.append([str(j), years_short(j), fixed(f.fix, 2),
-                         fixed(f.fix_balance, 2), fixed(f.arm, 2),
-                         fixed(f.arm_balance, 2),
-                         "neither" if dj == 0 else f"ARM, {fixed(dj, 2)}"
-                         if dj > 0 else f"fixed, {fixed(-dj, 2)}"])
+        expected.append([str(j), years_short(j), people(f.fix),
+                         people(f.fix_balance), people(f.arm),
+                         people(f.arm_balance),
+                         "neither" if dj == 0 else f"ARM, {people(dj)}"
+                         if dj > 0 else f"fixed, {people(-dj)}"])
     c.equal("page: horizon",
             [r["cells"] for r in page.tables.get("horizon", [])[1:]],
             expected)
@@ -1070,10 +1102,10 @@ def check_html(c, text, terms, months, sched):
         c.equal(f"page: month {f.j}", [r["tbody"], r["id"]] + r["cells"],
                 [f"year-{f.year}", "break-even" if mark else None,
                  f"{f.j} break-even" if mark else str(f.j),
-                 percent(f.rate), fixed(f.arm_payment, 2),
-                 fixed(f.fixed_payment, 2), fixed(f.arm, 2),
-                 fixed(f.fix, 2), fixed(f.arm_balance, 2),
-                 fixed(f.fix_balance, 2)])
+                 percent(f.rate), people(f.arm_payment),
+                 people(f.fixed_payment), people(f.arm),
+                 people(f.fix), people(f.arm_balance),
+                 people(f.fix_balance)])
         c.figures += 7
     start, end = text.find("<svg"), text.find("</svg>")
     check_chart(c, text[start:end + 6], terms, months, sched)

@@ -251,7 +251,8 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
     std::string label = cost                 ? "Up-front costs, ARM"
                         : c.option[1] == 'a' ? "Amount borrowed"
                                              : "Fixed rate";
-    EXPECT_EQ(stated(run.out, label), c.shown) << c.text;
+    // The summary writes money for people, grouped in threes.
+    EXPECT_EQ(stated(run.out, label), grouped(c.shown)) << c.text;
   }
   // Blanks of any kind before or after a number; the message shows a
   // control character by its octal code.
