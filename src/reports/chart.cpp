@@ -272,14 +272,15 @@ std::string cost_money_text(const shown_cost& c) {
   if (c.costs == 0 || !cost_finite(c)) {
     return money_text(c.interest + c.costs);
   }
-  std::string text = cost_text(c);
-  bool negative = text[0] == '-';
-  // From 1e15 on, sixteen digits before the point, it is scientific.
-  if (text.size() - negative - 3 > 15) {
-    return money_text(std::strtod(text.c_str(), nullptr));
+  // From 1e15 on, sixteen digits before the point (1e17 cents), it is
+  // scientific.
+  const int64_t scientific = 100'000'000'000'000'000;
+  if (!c.in_cents || c.cents >= scientific || c.cents <= -scientific) {
+    return money_text(std::strtod(cost_text(c).c_str(), nullptr));
   }
   std::string grouped = grouped_cost_text(c);
-  return (negative ? "-$" : "$") + grouped.substr(negative);
+  bool negative = grouped[0] == '-';
+  return (negative ? "-$" : "$") + grouped.substr(negative ? 1 : 0);
 }
 
 // A label's white, nearly opaque backing.
