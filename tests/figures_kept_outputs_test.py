@@ -43,6 +43,7 @@ Run with the folder of the fixtures; exits 0 when every figure holds, and
 """
 
 import math
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -503,7 +504,7 @@ def check_summary(c, text, terms, months, sched):
         heading = next((k for k, line in enumerate(rows)
                         if line.endswith("which has cost less")
                         or line.endswith("less")), 1)
-        check_horizon(c, rows[heading + 1:-1], months)
+        check_horizon(c, rows[heading + 1:-1], months, sched.extra)
         text = text[:table]
     lines = text.split("\n")
     c.equal("summary: ends in a line end", lines[-1], "")
@@ -1005,26 +1006,31 @@ def check_html(c, text, terms, months, sched):
         if shown_greater(f.arm_payment, top.arm_payment):
             top = f
     be = break_even(months)
+    what = ("cost to date (interest and up-front costs)" if sched.costs
+            else "interest to date")
     if be is None:
-        said = ("Break-even: none. The ARM's interest to date stays at or "
+        said = (f"Break-even: none. The ARM's {what} stays at or "
                 "below the fixed loan's for the whole term.")
-    elif be.j == 1 and all(greater(f.arm, f.fix) for f in months):
+    elif be.j == 1 and all(dearer(f) for f in months):
         said = (f"Break-even: none. The ARM costs more from month 1, when its "
-                f"interest to date, {fixed(be.arm, 2)}, exceeds the fixed "
-                f"loan's, {fixed(be.fix, 2)}, and it stays above the fixed "
-                f"loan's in every month: the ARM is never the cheaper loan.")
+                f"{what}, {fixed(be.cost_arm, 2)}, exceeds the fixed "
+                f"loan's, {fixed(be.cost_fix, 2)}, and it stays above the "
+                f"fixed loan's in every month: the ARM is never the cheaper "
+                "loan.")
     else:
         said = (f"Break-even: in month {be.j} (year {be.year}, month "
-                f"{be.month_of_year}) the ARM's interest to date, "
-                f"{fixed(be.arm, 2)}, first exceeds the fixed loan's, "
-                f"{fixed(be.fix, 2)}.")
+                f"{be.month_of_year}) the ARM's {what}, "
+                f"{fixed(be.cost_arm, 2)}, first exceeds the fixed loan's, "
+                f"{fixed(be.cost_fix, 2)}.")
     c.equal("page: break-even", page.texts.get("break-even-answer"), said)
-    d = Fraction(fixed(last.arm, 2)) - Fraction(fixed(last.fix, 2))
+    # The difference is that of the shown costs to date, costs included.
+    d = Fraction(fixed(last.cost_arm, 2)) - Fraction(fixed(last.cost_fix, 2))
+    how = ", with the up-front costs," if sched.costs else " in interest"
     c.equal("page: the whole term", page.texts.get("to-the-end"),
             f"Over the whole term the ARM costs {fixed(abs(d), 2)} "
-            f"{'more' if d > 0 else 'less'} in interest than the fixed loan."
+            f"{'more' if d > 0 else 'less'}{how} than the fixed loan."
             if d else f"Over the whole term both loans cost "
-            f"{fixed(last.arm, 2)} in interest.")
+            f"{fixed(last.cost_arm, 2)}{how.rstrip(',')}.")
     c.equal("page: highest payment", page.texts.get("highest"),
             f"The ARM's payment can go as high as {fixed(top.arm_payment, 2)}"
             f" at {percent(top.rate)} % from month {top.j} (year {top.year})."
@@ -1034,10 +1040,17 @@ def check_html(c, text, terms, months, sched):
 
     rows = {r["cells"][0]: r["cells"][1:]
             for r in page.tables.get("answer", []) if r["cells"][0]}
-    c.equal("page: totals", rows, {
-        "Total interest": [fixed(last.fix, 2), fixed(last.arm, 2)],
-        "Total paid": [shown_total(fixed(loan, 2), fixed(last.fix, 2)),
-                       shown_total(fixed(loan, 2), fixed(last.arm, 2))]})
+    interest = [fixed(last.fix, 2), fixed(last.arm, 2)]
+    if sched.costs:
+        costs = [fixed(sched.fix_costs, 2), fixed(sched.arm_costs, 2)]
+        both = [shown_total(a, b) for a, b in zip(interest, costs)]
+        totals = {"Total interest": interest, "Up-front costs": costs,
+                  "Interest and costs": both}
+    else:
+        both = interest
+        totals = {"Total interest": interest}
+    totals["Total paid"] = [shown_total(fixed(loan, 2), x) for x in both]
+    c.equal("page: totals", rows, totals)
     starts = [f for f in months if f.j == 1 or f.rose]
     ends = [f.j - 1 for f in starts[1:]] + [n]
     c.equal("page: payments", page.tables.get("schedule", [])[1:] and [
@@ -1046,13 +1059,13 @@ def check_html(c, text, terms, months, sched):
           fixed(f.arm_payment, 2), fixed(f.fixed_payment, 2)]
          for f, e in zip(starts, ends)])
     wanted = sorted({12 * y for y in (1, 2, 3, 5, 7, 10, 15, 20, 25, 30)
-                     if 12 * y <= n} | {n})
+                     if 12 * y <= n} | {n} | set(sched.extra))
     expected = []
     for j in wanted:
         f = months[j - 1]
-        dj = Fraction(fixed(f.fix, 2)) - Fraction(fixed(f.arm, 2))
-        expected.append([str(j), years_short(j), fixed(f.fix, 2),
-                         fixed(f.fix_balance, 2), fixed(f.arm, 2),
+        dj = Fraction(fixed(f.cost_fix, 2)) - Fraction(fixed(f.cost_arm, 2))
+        expected.append([str(j), years_short(j), fixed(f.cost_fix, 2),
+                         fixed(f.fix_balance, 2), fixed(f.cost_arm, 2),
                          fixed(f.arm_balance, 2),
                          "neither" if dj == 0 else f"ARM, {fixed(dj, 2)}"
                          if dj > 0 else f"fixed, {fixed(-dj, 2)}"])
@@ -1062,7 +1075,7 @@ def check_html(c, text, terms, months, sched):
     c.figures += 6 * len(expected) + 3 * len(starts) + 4
 
     shown = [r for r in page.tables.get("months", []) if r["tbody"]
-             and len(r["cells"]) == 8]
+             and len(r["cells"]) == (10 if sched.costs else 8)]
     c.equal("page: months", len(shown), n)
     for r, f in zip(shown, months):
         mark = be is not None and f.j == be.j and said.startswith(
@@ -1073,8 +1086,10 @@ def check_html(c, text, terms, months, sched):
                  percent(f.rate), fixed(f.arm_payment, 2),
                  fixed(f.fixed_payment, 2), fixed(f.arm, 2),
                  fixed(f.fix, 2), fixed(f.arm_balance, 2),
-                 fixed(f.fix_balance, 2)])
-        c.figures += 7
+                 fixed(f.fix_balance, 2)] + ([
+                     fixed(f.cost_arm, 2), fixed(f.cost_fix, 2)]
+                     if sched.costs else []))
+        c.figures += 9 if sched.costs else 7
     start, end = text.find("<svg"), text.find("</svg>")
     check_chart(c, text[start:end + 6], terms, months, sched)
 
@@ -1102,6 +1117,9 @@ def main():
                for name, v in term_sets(folder)]
     checked += [(name, v, ("html",))
                 for name, v in term_sets(folder, "pages.txt")]
+    checked += [(name, v, ("csv", "summary.txt", "svg", "html") + (
+        ("printout.txt",) if os.path.exists(f"{folder}/{name}.printout.txt")
+        else ())) for name, v in term_sets(folder, "schedules.txt")]
     checks = {"csv": lambda c, text, terms, months, sched:
               check_csv(c, text, months, sched.costs),
               "summary.txt": check_summary,
@@ -1123,6 +1141,8 @@ def main():
         sched.custom = (sched.initial != 12 or sched.interval != 12
                         or sched.first != terms[3])
         sched.costs = sched.fix_costs != 0 or sched.arm_costs != 0
+        sched.extra = sorted({int(h) for h in v["--horizon"].split(",")}
+                             if "--horizon" in v else set())
         months = walk(*terms, sched.initial, sched.interval, sched.first,
                       sched.fix_costs, sched.arm_costs)
         c = Checker(name)
