@@ -8,7 +8,8 @@ from html.parser import HTMLParser
 
 from figures_kept_model import (break_even, dearer, fixed, horizon_months,
                                 percent, shown_greater, term_words)
-from figures_kept_words import money, shown_total, years_short
+from figures_kept_words import (money, schedule_words, shown_total,
+                                years_short)
 from figures_kept_chart import check_chart
 
 
@@ -89,6 +90,15 @@ def check_html(c, text, terms, months, sched):
             percent(arm) + " %")
     c.equal("page: the ARM's cap", schedule.endswith(
         "never above " + percent(cap) + " %." + note), True)
+    if sched.custom:
+        c.equal("page: the ARM's schedule", schedule,
+                schedule_words(terms, sched) + ".")
+    if sched.costs:
+        c.equal("page: up-front costs",
+                named.get("Up-front costs (points and fees)"),
+                f"fixed loan {fixed(sched.fix_costs, 2)}, ARM "
+                f"{fixed(sched.arm_costs, 2)}")
+        c.figures += 2
 
     first, last = months[0], months[-1]
     top = first

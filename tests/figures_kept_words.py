@@ -1,8 +1,7 @@
 """How the outputs write figures and words, as the checks of
 figures_kept_outputs_test.py expect them: the checker that counts and
 lists what disagrees, money, rates, steps and spans of months in words,
-the ARM's schedule in a sentence, and the horizon's table of the summary
-and the printout."""
+the ARM's schedule in a sentence, and the summary's horizon table."""
 
 import re
 from fractions import Fraction
@@ -12,6 +11,9 @@ from figures_kept_model import (digits_agree, fixed, horizon_months,
 
 
 class Checker:
+    """The failures of one term set's outputs, each with where it was, and
+    the count of figures held."""
+
     def __init__(self, name):
         self.name = name
         self.failures = []
