@@ -33,11 +33,14 @@ RANKS = {
     "command_line": [
         # The request record, and what reads and shows text alone.
         {"command_request", "message_text", "number_text", "written_forms",
-         "index_path"},
+         "index_path", "term_values"},
         # The rows, which read values into the request.
         {"term_options", "output_options", "other_options"},
         # What is made from the rows.
         {"getopt_lists", "usage_text", "completion_script"},
+        # The request's ARM, checked and completed once every option is
+        # read, and the rate plan of each scenario it names.
+        {"arm_request", "scenario_plans"},
         # The option reader.
         {"options"},
         # The walk and the delivery, and the completion's own program.

@@ -21,26 +21,28 @@ int argument_of(const option_lists& lists, char letter) {
   return -1;
 }
 
-// The long names there were before the ARM's schedule and the costs had
-// options: an abbreviation that named one of them alone still does, so
-// that "--fix" stays "--fixed-rate" and "--arm" stays "--arm-rate".
+// The long names there were at each time options were added, earliest
+// first, each list ended by a null: an abbreviation names what it named in
+// the first of them in which it began any name, when it began only one
+// there, so that "--fix" stays "--fixed-rate" and "--arm" "--arm-rate" (as
+// before the ARM's schedule and the costs had options), and "--in" and
+// "--i" stay "--initial-months" (as before the note had them).
 const char* const first_long_names[] = {
     "amount",      "fixed-rate", "arm-rate", "step",  "cap",
     "months",      "summary",    "csv",      "chart", "printout",
-    "destination", "help",       "version"};
+    "destination", "help",       "version",  nullptr};
+const char* const before_the_note[] = {
+    "amount",    "fixed-rate",     "arm-rate",     "step",        "cap",
+    "months",    "initial-months", "adjust-every", "first-step",  "fixed-costs",
+    "arm-costs", "horizon",        "summary",      "csv",         "json",
+    "chart",     "html",           "printout",     "destination", "help",
+    "version",   nullptr};
+const char* const* const earlier_names[] = {first_long_names, before_the_note};
 
-// The option an abbreviated long name `name` stood for among the first
-// long names, when it stood for one alone and now stands for several; or
-// null.
+// The option an abbreviated long name `name` stood for in the earliest
+// list of earlier_names in which it began a name, when it began one alone
+// there and begins several now; or null.
 const char* first_meaning(const option_lists& lists, const std::string& name) {
-  const char* only = nullptr;
-  int before = 0;
-  for (const char* n : first_long_names) {
-    if (std::strncmp(n, name.c_str(), name.size()) == 0) {
-      only = n;
-      ++before;
-    }
-  }
   int now = 0;
   for (const option* o = lists.long_options.data(); o->name != nullptr; ++o) {
     if (o->name == name) {
@@ -48,7 +50,20 @@ const char* first_meaning(const option_lists& lists, const std::string& name) {
     }
     now += std::strncmp(o->name, name.c_str(), name.size()) == 0 ? 1 : 0;
   }
-  return before == 1 && now > 1 ? only : nullptr;
+  for (const char* const* names : earlier_names) {
+    const char* only = nullptr;
+    int before = 0;
+    for (const char* const* n = names; *n != nullptr; ++n) {
+      if (std::strncmp(*n, name.c_str(), name.size()) == 0) {
+        only = *n;
+        ++before;
+      }
+    }
+    if (before > 0) {
+      return before == 1 && now > 1 ? only : nullptr;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace

@@ -1,115 +1,23 @@
 // The terms' rows, and the readers that check each value's range.
 #include "command_line/term_options.h"
 
-#include <charconv>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
-#include <vector>
 
-#include "command_line/number_text.h"
+#include "command_line/message_text.h"
+#include "command_line/term_values.h"
+#include "comparison/decimal_rate.h"
 #include "reports/figure_text.h"
 
 namespace {
-
-// The number `text` is, read as the dialogue reads an answer: a sign,
-// digits with at most one point, an exponent. False unless all of `text`
-// is one finite number.
-bool read_number(const char* text, double& value, std::string& problem) {
-  double v = 0;
-  if (!read_number_text(text, v)) {
-    problem = "is not a number";
-    return false;
-  }
-  if (!std::isfinite(v)) {
-    problem = "is not a finite number";
-    return false;
-  }
-  // A zero of either sign is 0: "-0" is no negative rate.
-  value = v == 0 ? 0.0 : v;
-  return true;
-}
-
-// The fraction that the percentage `x` (1 <= x < 100) stands for: the
-// fewest digits that read back as `x`, the point moved two places to the
-// left, so that 1.1 gives 0.011 and 99.99 gives 0.9999 (the double nearest
-// 1.1 divided by 100 would be written 0.011000000000000001).
-std::string hundredth(double x) {
-  char text[64];
-  std::to_chars_result r =
-      std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
-  std::string_view written(text, static_cast<size_t>(r.ptr - text));
-  size_t e = written.find('e');
-  int exponent = 0;
-  std::from_chars(written.data() + e + (written[e + 1] == '+' ? 2 : 1), r.ptr,
-                  exponent);
-  std::string digits;
-  for (char c : written.substr(0, e)) {
-    if (c != '.') {
-      digits += c;
-    }
-  }
-  // x / 100 is 0.d1d2... times 10 to the power exponent - 1, which is 0 or
-  // -1 for x from 1 up to 100.
-  return "0." + std::string(static_cast<size_t>(1 - exponent), '0') + digits;
-}
 
 // The largest amount and up-front costs: ten trillion. With it every
 // figure is finite, and every total at rates below 1 over 32767 months
 // (less than a twelfth of the amount a month in interest) stays far below
 // 2^63 cents.
 const double largest_sum = 1e13;
-
-// The smallest rate above 0 whose figures are sound. The annuity factor
-// divides by r/12 but raises 1 + r/12 rounded to a double, which is off by
-// up to 2^-53; the last month's interest is then r^2/144 less that error,
-// negative for r/12 below 2^-26.5, a yearly 1.26e-7. The bound leaves room
-// for the rounding of the factors themselves.
-const double smallest_rate = 2e-7;
-
-// The decimal number `text` stands for before it is rounded to a double, as
-// far as a message needs it: its sign, and its digits 0.D times 10^E.
-// `text` is a number as read_number() reads it.
-struct typed_number {
-  bool negative = false;
-  std::string digits;  // D, without leading or trailing zeros; empty for 0
-  long exponent = 0;   // E
-};
-
-typed_number typed(const char* text) {
-  typed_number n;
-  const char* p = text;
-  n.negative = *p == '-';
-  p += *p == '-' || *p == '+' ? 1 : 0;
-  std::string all;
-  long decimals = 0;
-  bool after_point = false;
-  for (; *p != '\0' && *p != 'e' && *p != 'E'; ++p) {
-    if (*p == '.') {
-      after_point = true;
-    } else {
-      all += *p;
-      decimals += after_point ? 1 : 0;
-    }
-  }
-  long power = 0;
-  if (*p != '\0') {
-    ++p;
-    bool down = *p == '-';
-    p += *p == '-' || *p == '+' ? 1 : 0;
-    for (; *p != '\0'; ++p) {
-      power = power > 100000000 ? power : power * 10 + (*p - '0');
-    }
-    power = down ? -power : power;
-  }
-  size_t lead = all.find_first_not_of('0');
-  if (lead == std::string::npos) {
-    return n;
-  }
-  size_t last = all.find_last_not_of('0');
-  n.digits = all.substr(lead, last + 1 - lead);
-  n.exponent = static_cast<long>(all.size() - lead) - decimals + power;
-  return n;
-}
 
 // Whether `x` shows as 0.00 where money is written with two decimals.
 bool shows_no_cent(double x) {
@@ -152,43 +60,40 @@ bool read_amount(const char* text, command_request& req, std::string& problem) {
          check_sum(text, req.terms.loan, false, problem);
 }
 
-// Checks a rate, a step or a cap: 0, or a fraction from smallest_rate up
-// to, not including, 1.
-bool check_rate(const char* text, double value, std::string& problem) {
-  typed_number n = typed(text);
-  if (n.negative && !n.digits.empty()) {
-    problem = "must be at least 0";
-    return false;
-  }
-  if (value >= 1 && n.exponent <= 0) {
-    // Typed below 1, but nearer 1 than the largest double below it.
-    problem =
-        "must be below 1, and is 1 as read: the highest rate is "
-        "0.9999999999999999";
-    return false;
-  }
-  if (value >= 1) {
-    // A rate of 1 or more is a percentage typed as a whole number.
-    std::string example =
-        value < 100 ? "write " + hundredth(value) + " for " + text + " %"
-                    : "write .07 for 7 %";
-    problem = "must be below 1: rates are fractions, " + example;
-    return false;
-  }
-  if (!n.digits.empty() && value < smallest_rate) {
-    problem =
-        "must be 0 or at least 0.0000002: a smaller rate's interest is lost "
-        "to rounding";
-    return false;
-  }
-  return true;
-}
-
 // A rate, a step or a cap into `field`.
 template <double loan_terms::*field>
 bool read_rate(const char* text, command_request& req, std::string& problem) {
   double& value = req.terms.*field;
   return read_number(text, value, problem) && check_rate(text, value, problem);
+}
+
+using reader = bool (*)(const char*, command_request&, std::string&);
+const char* option_read_by(reader read);
+
+// Puts the decimal `text` into `exact`, or, when it has more decimals than
+// a decimal_rate holds, notes it as the first such rate, if it is, for the
+// option read by `read`: the worst case needs no decimals, the others do.
+void note_decimal(const char* text, decimal_rate& exact, command_request& req,
+                  reader read) {
+  std::optional<decimal_rate> d = read_decimal_rate(text);
+  if (d) {
+    exact = *d;
+  } else if (req.rate_not_held.empty()) {
+    req.rate_not_held =
+        std::string("--") + option_read_by(read) + " " + quoted(text);
+  }
+}
+
+// One of the ARM's rates, a step or its cap into `field`, and its decimal
+// into the note's `exact`.
+template <double loan_terms::*field, decimal_rate arm_note::*exact>
+bool read_arm_rate(const char* text, command_request& req,
+                   std::string& problem) {
+  if (!read_rate<field>(text, req, problem)) {
+    return false;
+  }
+  note_decimal(text, req.note.*exact, req, read_arm_rate<field, exact>);
+  return true;
 }
 
 // The largest rise at the first adjustment: a rate.
@@ -199,6 +104,111 @@ bool read_first_step(const char* text, command_request& req,
     return false;
   }
   req.terms.first_jump = step;
+  note_decimal(text, req.note.first_step, req, read_first_step);
+  return true;
+}
+
+// A rate of the note alone into `field`, as the decimal written: the index
+// (`any_small`: any fraction from 0 up to 1), the margin or the floor (a
+// rate as the others).
+template <std::optional<decimal_rate> arm_note::*field, bool any_small>
+bool read_note_rate(const char* text, command_request& req,
+                    std::string& problem) {
+  double value = 0;
+  if (!read_number(text, value, problem) ||
+      !check_rate(text, value, problem, any_small)) {
+    return false;
+  }
+  std::optional<decimal_rate> exact = read_decimal_rate(text);
+  if (!exact) {
+    problem = "has more than 18 decimals";
+    return false;
+  }
+  req.note.*field = exact;
+  return true;
+}
+
+// The multiple index + margin is rounded to: above 0 and below 1.
+bool read_round_to(const char* text, command_request& req,
+                   std::string& problem) {
+  double value = 0;
+  if (!read_number(text, value, problem)) {
+    return false;
+  }
+  typed_number n = typed(text);
+  std::optional<decimal_rate> exact = read_decimal_rate(text);
+  if (n.negative || n.digits.empty()) {
+    problem = "must be above 0";
+  } else if (value >= 1) {
+    problem = "must be below 1: .00125 is an eighth of a point";
+  } else if (!exact) {
+    problem = "has more than 18 decimals";
+  } else {
+    req.note.round_to = *exact;
+    return true;
+  }
+  return false;
+}
+
+const char* const roundings[] = {"nearest", "up", "down", "none", nullptr};
+
+// How index + margin is rounded: one of `roundings`.
+bool read_rounding(const char* text, command_request& req,
+                   std::string& problem) {
+  const rate_rounding ways[] = {rate_rounding::nearest, rate_rounding::up,
+                                rate_rounding::down, rate_rounding::none};
+  for (size_t k = 0; roundings[k] != nullptr; ++k) {
+    if (std::string_view(text) == roundings[k]) {
+      req.note.rounding = ways[k];
+      return true;
+    }
+  }
+  problem = "is not nearest, up, down or none";
+  return false;
+}
+
+const char* const scenario_names[] = {"worst", "unchanged", "best", "path",
+                                      nullptr};
+
+// The scenarios: names "worst,best", each a scenario once.
+bool read_scenarios(const char* text, command_request& req,
+                    std::string& problem) {
+  req.scenarios.clear();
+  req.scenario_given = true;
+  std::string_view all = text;
+  for (;;) {
+    size_t end = all.find(',');
+    std::string_view one = all.substr(0, end);
+    std::optional<scenario_kind> kind = scenario_named(one);
+    if (!kind) {
+      bool alone = std::string_view(text).find(',') == std::string_view::npos;
+      problem = (alone ? std::string()
+                       : "names " + quoted(std::string(one)) + ", which ") +
+                "is not worst, unchanged, best or path";
+      return false;
+    }
+    if (std::find(req.scenarios.begin(), req.scenarios.end(), *kind) !=
+        req.scenarios.end()) {
+      problem = "names " + std::string(one) + " twice";
+      return false;
+    }
+    req.scenarios.push_back(*kind);
+    if (end == std::string_view::npos) {
+      return true;
+    }
+    all.remove_prefix(end + 1);
+  }
+}
+
+// The file of the index's course for the path scenario, read once every
+// option is known (arm_request.h).
+bool read_index_path_file(const char* text, command_request& req,
+                          std::string& problem) {
+  if (*text == '\0') {
+    problem = "names no file";
+    return false;
+  }
+  req.index_path_file = text;
   return true;
 }
 
@@ -298,13 +308,13 @@ const term_option rows[] = {
      true, read_rate<&loan_terms::fix_i>, nullptr},
     {"arm-rate", 'r', "RATE",
      "the rate the ARM starts at (.045)",
-     true, read_rate<&loan_terms::arm_i_r>, nullptr},
+     true, read_arm_rate<&loan_terms::arm_i_r, &arm_note::start>, nullptr},
     {"step", 's', "STEP",
      "the largest rise of the ARM rate a year (.01)",
-     true, read_rate<&loan_terms::jump>, nullptr},
+     true, read_arm_rate<&loan_terms::jump, &arm_note::step>, nullptr},
     {"cap", 'c', "CAP",
      "the highest rate the ARM may reach (.095)",
-     true, read_rate<&loan_terms::maximum>, nullptr},
+     true, read_arm_rate<&loan_terms::maximum, &arm_note::cap>, nullptr},
     {"months", 'm', "MONTHS",
      "the term of both loans, 1 to 32767 months (360)",
      true, read_months, nullptr},
@@ -331,8 +341,43 @@ const term_option rows[] = {
      "months after which to compare the loans\n"
      "as if sold or refinanced, each 1 to the term",
      false, read_horizon, horizon_within_term},
+    {"index", 0, "RATE",
+     "the index's value at the start (.0325)",
+     false, read_note_rate<&arm_note::index, true>, nullptr, nullptr, true},
+    {"margin", 0, "RATE",
+     "added to the index: index + margin, rounded, is\n"
+     "the fully indexed rate (.0225)",
+     false, read_note_rate<&arm_note::margin, false>, nullptr, nullptr, true},
+    {"rounding", 0, "HOW",
+     "how index + margin is rounded: nearest, up, down\n"
+     "or none (nearest; a tie goes up)",
+     false, read_rounding, nullptr, roundings, true},
+    {"round-to", 0, "STEP",
+     "the multiple it is rounded to (.00125, an eighth\n"
+     "of a point)",
+     false, read_round_to, nullptr, nullptr, true},
+    {"floor", 0, "RATE",
+     "the lowest rate after the initial period\n"
+     "(--margin, else 0)",
+     false, read_note_rate<&arm_note::floor, false>, nullptr, nullptr, true},
+    {"scenario", 0, "NAME[,NAME...]",
+     "worst, unchanged, best or path (worst)",
+     false, read_scenarios, nullptr, scenario_names, true},
+    {"index-path", 0, "FILE",
+     "the index month by month for the path scenario,\n"
+     "one MONTH,INDEX line each; - is standard input",
+     false, read_index_path_file, nullptr, nullptr, true},
 };
 // clang-format on
+
+const char* option_read_by(reader read) {
+  for (const term_option& row : rows) {
+    if (row.read == read) {
+      return row.name;
+    }
+  }
+  return "";
+}
 
 }  // namespace
 
