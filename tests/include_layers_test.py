@@ -33,7 +33,9 @@ RANKS = {
     "command_line": [
         # The request record, and what reads and shows text alone.
         {"command_request", "message_text", "number_text", "written_forms",
-         "index_path", "term_values"},
+         "index_path"},
+        # A term's value read and checked, with the readers of text.
+        {"term_values"},
         # The rows, which read values into the request.
         {"term_options", "output_options", "other_options"},
         # What is made from the rows.
