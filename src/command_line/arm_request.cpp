@@ -89,7 +89,7 @@ std::string complete_arm_request(command_request& req) {
   }
   bool path = names(req, scenario_kind::path);
   if (!req.index_path_file.empty() && !path) {
-    return "--index-path needs --scenario to name path";
+    return "--index-path " + path_file(req) + " needs --scenario to name path";
   }
   if (path && req.index_path_file.empty()) {
     return "--scenario path needs --index-path";

@@ -1,0 +1,530 @@
+// The ARM's note and its scenarios on the command line: what the options
+// put in the request, the faults, each a usage error that writes nothing,
+// and the rate plan of each scenario named, the worst case's walk as it
+// has always been.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "command_line/scenario_plans.h"
+#include "command_line_words.h"
+#include "comparison/monthly_run.h"
+#include "comparison/payments.h"
+#include "comparison/run_state.h"
+#include "option_parse.h"
+#include "run_program.h"
+
+namespace {
+
+using action = command_request::action;
+
+// The example's terms but the ARM's starting rate, which each case gives.
+const strings without_start = {"-a",  "90000", "-f",   ".07", "-s",
+                               ".01", "-c",    ".095", "-m",  "360"};
+
+// Units of a decimal rate: the rate times 10^18.
+constexpr std::int64_t e15 = 1'000'000'000'000'000;
+
+// The request of `args` with `text` on standard input, read by the option
+// reader itself as a user's shell would give it; `read` is how much of it
+// was read.
+parsed parse_with_input(const strings& args, const std::string& text,
+                        off_t& read) {
+  FILE* input = std::tmpfile();
+  std::fputs(text.c_str(), input);
+  std::fflush(input);
+  lseek(fileno(input), 0, SEEK_SET);
+  int saved = dup(STDIN_FILENO);
+  dup2(fileno(input), STDIN_FILENO);
+  parsed p = parse(args);
+  dup2(saved, STDIN_FILENO);
+  close(saved);
+  read = lseek(fileno(input), 0, SEEK_CUR);
+  std::fclose(input);
+  return p;
+}
+
+// What the options put in the request: the note's decimals as typed, the
+// scenarios in the order named, the defaults where nothing is given.
+TEST(ArmScenarioOptions, PutTheNoteAndTheScenariosInTheRequest) {
+  struct optional_units {
+    bool given;
+    std::int64_t units;
+  };
+  const optional_units none{false, 0};
+  // clang-format off
+  const struct {
+    strings args;
+    std::int64_t start, first_step, step, cap;  // units
+    optional_units index, margin, floor;
+    rate_rounding rounding;
+    std::int64_t round_to;
+    std::vector<scenario_kind> scenarios;
+    bool scenario_given;
+  } cases[] = {
+      // Nothing of the note: its defaults, the worst case alone.
+      {{"-r", ".045"},
+       45 * e15, 10 * e15, 10 * e15, 95 * e15,
+       none, none, none,
+       rate_rounding::nearest, 1'250'000'000'000'000,
+       {scenario_kind::worst}, false},
+      // The rates as written, whatever their form; the first step given.
+      {{"-r", "4.5e-2", "--first-step=.02"},
+       45 * e15, 20 * e15, 10 * e15, 95 * e15,
+       none, none, none,
+       rate_rounding::nearest, 1'250'000'000'000'000,
+       {scenario_kind::worst}, false},
+      {{"-r", ".045", "--index=.0325", "--margin", "2.25E-2",
+        "--rounding=up", "--round-to", ".0025", "--scenario=unchanged,worst"},
+       45 * e15, 10 * e15, 10 * e15, 95 * e15,
+       {true, 325 * e15 / 10}, {true, 225 * e15 / 10}, none,
+       rate_rounding::up, 2'500'000'000'000'000,
+       {scenario_kind::unchanged, scenario_kind::worst}, true},
+      // A floor at the cap; a margin above the cap under a floor below it;
+      // an index of 0, and one below the smallest rate.
+      {{"-r", ".045", "--floor=.095", "--scenario=best", "--rounding=none"},
+       45 * e15, 10 * e15, 10 * e15, 95 * e15,
+       none, none, {true, 95 * e15},
+       rate_rounding::none, 1'250'000'000'000'000,
+       {scenario_kind::best}, true},
+      {{"-r", ".045", "--margin=.1", "--floor=.05", "--index=0",
+        "--rounding=down", "--scenario=worst"},
+       45 * e15, 10 * e15, 10 * e15, 95 * e15,
+       {true, 0}, {true, 100 * e15}, {true, 50 * e15},
+       rate_rounding::down, 1'250'000'000'000'000,
+       {scenario_kind::worst}, true},
+      {{"-r", ".045", "--index=1e-9", "--margin=0", "--rounding=nearest",
+        "--scenario=best,unchanged,worst"},
+       45 * e15, 10 * e15, 10 * e15, 95 * e15,
+       {true, 1'000'000'000}, {true, 0}, none,
+       rate_rounding::nearest, 1'250'000'000'000'000,
+       {scenario_kind::best, scenario_kind::unchanged, scenario_kind::worst},
+       true},
+      // Abbreviated, as any long option may be.
+      {{"-r", ".045", "--ma=.02", "--fl=.03", "--sc=best", "--roundi=up",
+        "--round-=.005"},
+       45 * e15, 10 * e15, 10 * e15, 95 * e15,
+       none, {true, 20 * e15}, {true, 30 * e15},
+       rate_rounding::up, 5 * e15,
+       {scenario_kind::best}, true},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    strings args = with(without_start, c.args);
+    parsed p = parse(args);
+    ASSERT_EQ(p.req.what, action::compare) << shown(args) << p.req.error;
+    const arm_note& n = p.req.note;
+    EXPECT_EQ(n.start.units, c.start) << shown(args);
+    EXPECT_EQ(n.first_step.units, c.first_step) << shown(args);
+    EXPECT_EQ(n.step.units, c.step) << shown(args);
+    EXPECT_EQ(n.cap.units, c.cap) << shown(args);
+    for (auto [got, want, name] : {std::tuple{n.index, c.index, "index"},
+                                   std::tuple{n.margin, c.margin, "margin"},
+                                   std::tuple{n.floor, c.floor, "floor"}}) {
+      EXPECT_EQ(got.has_value(), want.given) << name << shown(args);
+      EXPECT_EQ(got.value_or(decimal_rate{0}).units, want.units)
+          << name << shown(args);
+    }
+    EXPECT_EQ(n.rounding, c.rounding) << shown(args);
+    EXPECT_EQ(n.round_to.units, c.round_to) << shown(args);
+    EXPECT_EQ(p.req.scenarios, c.scenarios) << shown(args);
+    EXPECT_EQ(p.req.scenario_given, c.scenario_given) << shown(args);
+    EXPECT_TRUE(p.req.index_path.empty()) << shown(args);
+  }
+  // The terms' doubles stay what they were; a rate with more decimals
+  // than the note holds is still taken for the worst case alone.
+  parsed p = parse(with(without_start, {"-r", ".0450000000000000000001"}));
+  ASSERT_EQ(p.req.what, action::compare) << p.req.error;
+  EXPECT_EQ(p.req.terms.arm_i_r, .045);
+  p = parse(with(without_start,
+                 {"-r", ".0450000000000000000001", "--scenario=worst"}));
+  ASSERT_EQ(p.req.what, action::compare) << p.req.error;
+}
+
+// The index path, from a file or from standard input, in the request.
+TEST(ArmScenarioOptions, ReadTheIndexPathFromItsFile) {
+  const std::string text =
+      "# a made-up course\r\nmonth,index\r\n0,.03\r\n\r\n24, 1.5%\r\n"
+      "360,+.0001\r\n";
+  const std::vector<std::pair<int, std::int64_t>> points = {
+      {0, 30 * e15}, {24, 15 * e15}, {360, 100'000'000'000'000}};
+  temp_dir dir;
+  write_file(dir.file("index.txt"), text);
+  strings args = with(example_options, {"--margin=.0225", "--scenario=path",
+                                        "--index-path", dir.file("index.txt")});
+  off_t read = 0;
+  for (const parsed& p :
+       {parse(args),
+        parse_with_input(
+            with(example_options,
+                 {"--margin=.0225", "--scenario=path,worst", "--index-path=-"}),
+            text, read)}) {
+    ASSERT_EQ(p.req.what, action::compare) << p.req.error;
+    ASSERT_EQ(p.req.index_path.size(), points.size());
+    for (size_t k = 0; k < points.size(); ++k) {
+      EXPECT_EQ(p.req.index_path[k].month, points[k].first) << k;
+      EXPECT_EQ(p.req.index_path[k].index.units, points[k].second) << k;
+    }
+  }
+  EXPECT_EQ(read, static_cast<off_t>(text.size()));
+  // Standard input is read only when the rest of the request is sound.
+  parsed p = parse_with_input(
+      with(example_options, {"--scenario=best,path", "--index-path=-"}),
+      "0,.03\n", read);
+  EXPECT_EQ(p.req.error, "--scenario best needs --floor or --margin");
+  EXPECT_EQ(read, 0);
+  p = parse_with_input(with(example_options, {"--index-path=-"}), "0,.03\n",
+                       read);
+  EXPECT_EQ(p.req.error,
+            "--index-path standard input needs --scenario to name path");
+  EXPECT_EQ(read, 0);
+}
+
+// A file the cases write, with its contents, and the words of a case
+// naming it as FILE, DIR for the case's directory.
+struct case_file {
+  const char* name;
+  const char* text;
+};
+
+std::string with_dir(const std::string& word, const std::string& dir) {
+  std::string w = word;
+  for (size_t at; (at = w.find("DIR")) != std::string::npos;) {
+    w.replace(at, 3, dir);
+  }
+  return w;
+}
+
+// Every fault: exit status 2, one line that names the option (and the
+// file and its line where there is one), nothing on standard output, no
+// file written or left behind.
+TEST(ArmScenarioOptions, FaultsAreUsageErrorsThatWriteNothing) {
+  const std::string not_found = std::strerror(ENOENT);
+  const std::string a_directory = std::strerror(EISDIR);
+  const struct {
+    strings args;
+    case_file file;
+    std::string line;
+    const char* input = "";
+  } cases[] = {
+      // Scenarios that lack their terms, names that are none.
+      {{"--scenario=unchanged"}, {}, "--scenario unchanged needs --index"},
+      {{"--scenario=worst,unchanged", "--index=.03"},
+       {},
+       "--scenario unchanged needs --margin"},
+      {{"--scenario=best", "--index=.03"},
+       {},
+       "--scenario best needs --floor or --margin"},
+      {{"--scenario=path", "--index-path=DIR/i.txt"},
+       {"i.txt", "0,.03\n"},
+       "--scenario path needs --margin"},
+      {{"--scenario=path", "--margin=.02", "--index-path=DIR/i.txt"},
+       {"i.txt", "13,.03\n"},
+       ""},  // a line in the first adjustment's month
+      {{"--scenario=path", "--margin=.02", "--index-path=DIR/i.txt"},
+       {"i.txt", "14,.03\n"},
+       "--scenario path needs --index: no line of --index-path 'DIR/i.txt' "
+       "comes at or before the first adjustment, month 13"},
+      {{"--scenario=bogus"},
+       {},
+       "--scenario 'bogus' is not worst, unchanged, best or path"},
+      {{"--scenario=worst,Best"},
+       {},
+       "--scenario 'worst,Best' names 'Best', which is not worst, unchanged, "
+       "best or path"},
+      {{"--scenario=worst,"},
+       {},
+       "--scenario 'worst,' names '', which is not worst, unchanged, best or "
+       "path"},
+      {{"--scenario="},
+       {},
+       "--scenario '' is not worst, unchanged, best or path"},
+      {{"--scenario=best,worst,best", "--floor=.02"},
+       {},
+       "--scenario 'best,worst,best' names best twice"},
+      {{"--scenario=worst", "--scenario=best"},
+       {},
+       "--scenario is given twice"},
+      // A floor above the cap, given or the margin's.
+      {{"--floor=.0950000001"},
+       {},
+       "--floor 0.0950000001 is above --cap 0.095"},
+      {{"--margin=.1", "--index=.01"},
+       {},
+       "--margin 0.1, the floor without --floor, is above --cap 0.095"},
+      // The index path and its scenario, each without the other.
+      {{"--index-path=DIR/i.txt"},
+       {"i.txt", "0,.03\n"},
+       "--index-path 'DIR/i.txt' needs --scenario to name path"},
+      {{"--scenario=best,path", "--margin=.02"},
+       {},
+       "--scenario path needs --index-path"},
+      {{"--scenario=path", "--margin=.02", "--index-path="},
+       {},
+       "--index-path '' names no file"},
+      // A path file that cannot be read, and the parser's faults.
+      {{"--scenario=path", "--margin=.02", "--index-path=DIR/none.txt"},
+       {},
+       "--index-path 'DIR/none.txt' cannot be read: " + not_found},
+      {{"--scenario=path", "--margin=.02", "--index-path=DIR"},
+       {},
+       "--index-path 'DIR' cannot be read: " + a_directory},
+      {{"--scenario=path", "--margin=.02", "--index-path=DIR/i.txt"},
+       {"i.txt", "0,.03\n24,x\n"},
+       "--index-path 'DIR/i.txt', line 2: not MONTH,INDEX"},
+      {{"--scenario=path", "--margin=.02", "--index-path=DIR/i.txt"},
+       {"i.txt", "month,index\n0,.03\n361,.02\n"},
+       "--index-path 'DIR/i.txt', line 3: month 361 outside the term, 0 to "
+       "360"},
+      {{"--scenario=path", "--margin=.02", "--index-path=DIR/i.txt"},
+       {"i.txt", "0,.03\n24,.02\n12,.01\n"},
+       "--index-path 'DIR/i.txt', line 3: month 12 not after month 24 before "
+       "it"},
+      {{"--scenario=path", "--margin=.02", "--index-path=DIR/i.txt"},
+       {"i.txt", "0,100%\n"},
+       "--index-path 'DIR/i.txt', line 1: index not below 1"},
+      {{"--scenario=path", "--margin=.02", "--index-path=DIR/i.txt"},
+       {"i.txt", "# none\n\n"},
+       "--index-path 'DIR/i.txt': no MONTH,INDEX line"},
+      {{"--scenario=path", "--margin=.02", "--index-path=-"},
+       {},
+       "--index-path standard input, line 2: index below 0",
+       "0,.03\n12,-.01\n"},
+      // The note's values out of their ranges.
+      {{"--index=1"},
+       {},
+       "--index '1' must be below 1: rates are fractions, write 0.01 for 1 %"},
+      {{"--index=-.0001"}, {}, "--index '-.0001' must be at least 0"},
+      {{"--index=.0000000000000000001"},
+       {},
+       "--index '.0000000000000000001' has more than 18 decimals"},
+      {{"--margin=1e-8"},
+       {},
+       "--margin '1e-8' must be 0 or at least 0.0000002: a smaller rate's "
+       "interest is lost to rounding"},
+      {{"--floor=x"}, {}, "--floor 'x' is not a number"},
+      {{"--rounding=half-up"},
+       {},
+       "--rounding 'half-up' is not nearest, up, down or none"},
+      {{"--round-to=0"}, {}, "--round-to '0' must be above 0"},
+      {{"--round-to=-.00125"}, {}, "--round-to '-.00125' must be above 0"},
+      {{"--round-to=1"},
+       {},
+       "--round-to '1' must be below 1: .00125 is an eighth of a point"},
+      {{"--round-to=1e-19"},
+       {},
+       "--round-to '1e-19' has more than 18 decimals"},
+      // The ARM's rates where the note needs their decimals.
+      {{"--first-step=.0200000000000000000001", "--scenario=worst,best",
+        "--floor=.03"},
+       {},
+       "--first-step '.0200000000000000000001' has more than 18 decimals: "
+       "with --margin, --floor or a scenario other than worst the ARM's "
+       "rates are held as the decimals written"},
+      // More than one scenario in the printout.
+      {{"--scenario=worst,best", "--floor=.03", "--printout=DIR/p.txt"},
+       {},
+       "--printout shows one scenario of the ARM, but --scenario names "
+       "several; use --summary, --csv, --json or --html for them"},
+  };
+  for (const auto& c : cases) {
+    temp_dir dir;
+    strings args = example_options;
+    for (const std::string& a : c.args) {
+      args.push_back(with_dir(a, dir.path));
+    }
+    std::string csv = dir.file("t.csv");
+    args.push_back("--csv=" + csv);
+    std::vector<std::string> before;
+    if (c.file.name != nullptr) {
+      write_file(dir.file(c.file.name), c.file.text);
+    }
+    for (const auto& e : std::filesystem::directory_iterator(dir.path)) {
+      before.push_back(e.path().filename());
+    }
+    program_options options;
+    options.args = args;
+    options.capture_errors = true;
+    program_run r = run_program(c.input, options);
+    std::string line = with_dir(c.line, dir.path);
+    if (line.empty()) {
+      EXPECT_EQ(r.status, 0) << shown(args) << "\n" << r.err;
+      continue;
+    }
+    EXPECT_EQ(r.status, 2) << shown(args);
+    EXPECT_EQ(r.out, "") << shown(args);
+    EXPECT_EQ(r.err, "loancompare: " + line + "\n" + try_help) << shown(args);
+    std::vector<std::string> after;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path)) {
+      after.push_back(e.path().filename());
+    }
+    EXPECT_EQ(after, before) << shown(args);
+  }
+}
+
+// The figures of every month of a pass on `plan`, or on the dialogue's
+// worst case when `plan` is null.
+std::vector<month_figures> walk(const loan_terms& terms,
+                                const rate_plan* plan) {
+  run_state st;
+  compute_payments(terms, st);
+  if (plan != nullptr) {
+    start_pass(terms, *plan, st);
+  } else {
+    start_pass(terms, st);
+  }
+  std::vector<month_figures> months;
+  for (int j = 1; j <= terms.length; ++j) {
+    months.push_back(compute_month(terms, st, j));
+  }
+  return months;
+}
+
+// Whether two months show the same figures, to the bit.
+bool same_month(const month_figures& a, const month_figures& b) {
+  auto bits = [](double x) {
+    std::uint64_t u;
+    std::memcpy(&u, &x, sizeof u);
+    return u;
+  };
+  return a.j == b.j && a.rose == b.rose && bits(a.arm_i) == bits(b.arm_i) &&
+         bits(a.month_arm) == bits(b.month_arm) &&
+         bits(a.month) == bits(b.month) &&
+         bits(a.total_I_arm) == bits(b.total_I_arm) &&
+         bits(a.total_I_fix) == bits(b.total_I_fix) &&
+         bits(a.balance_arm) == bits(b.balance_arm) &&
+         bits(a.balance_fix) == bits(b.balance_fix) &&
+         bits(a.cost_arm) == bits(b.cost_arm) &&
+         bits(a.cost_fix) == bits(b.cost_fix);
+}
+
+// The worst case, named or not, walks the months exactly as the program
+// always has: the plan made from the request is the terms' own rate-cap
+// plan, wherever no floor lifts a rise.
+TEST(ArmScenarioOptions, TheWorstCaseWalksAsItAlwaysHas) {
+  const strings terms = {"-a", "90000", "-f", ".07"};
+  const strings term_sets[] = {
+      example_options,
+      with(example_options, {"--scenario=worst"}),
+      with(example_options,
+           {"--scenario=worst", "--index=.03", "--margin=.0225"}),
+      with(example_options, {"--scenario=worst", "--initial-months", "60",
+                             "--adjust-every", "6", "--first-step", ".02",
+                             "--fixed-costs", "3000", "--arm-costs", "1500"}),
+      // The cap below the start; a first step beyond the cap.
+      with(terms, {"-r", ".045", "-s", ".01", "-c", ".04", "-m", "360",
+                   "--scenario=worst"}),
+      with(terms, {"-r", ".045", "-s", ".01", "-c", ".095", "-m", "400",
+                   "--first-step=.5", "--scenario=worst"}),
+      // Rates no double holds, the longest term, a last partial rise.
+      with(terms, {"-r", ".0123456789", "-s", ".00333", "-c", ".1000001", "-m",
+                   "32767", "--adjust-every=7", "--scenario=worst"}),
+      with(terms, {"-r", ".045", "-s", ".01", "-c", ".095", "-m", "1",
+                   "--scenario=worst"}),
+  };
+  for (const strings& args : term_sets) {
+    parsed p = parse(args);
+    ASSERT_EQ(p.req.what, action::compare) << shown(args) << p.req.error;
+    std::vector<scenario_plan> plans = scenario_plans(p.req);
+    ASSERT_EQ(plans.size(), 1u) << shown(args);
+    EXPECT_EQ(plans[0].scenario.kind, scenario_kind::worst) << shown(args);
+    std::vector<month_figures> today = walk(p.req.terms, nullptr);
+    std::vector<month_figures> named = walk(p.req.terms, &plans[0].plan);
+    ASSERT_EQ(named.size(), today.size()) << shown(args);
+    for (size_t k = 0; k < today.size(); ++k) {
+      ASSERT_TRUE(same_month(named[k], today[k]))
+          << shown(args) << ": month " << k + 1;
+    }
+  }
+  // A floor above the start plus the first step lifts the first adjustment
+  // to it, in the worst case too: the plan holds the note's rule.
+  parsed p = parse(with(example_options, {"--scenario=worst", "--margin=.07"}));
+  ASSERT_EQ(p.req.what, action::compare) << p.req.error;
+  std::vector<month_figures> floored =
+      walk(p.req.terms, &scenario_plans(p.req)[0].plan);
+  EXPECT_EQ(floored[11].arm_i, .045);
+  EXPECT_EQ(floored[12].arm_i, .07);
+  EXPECT_TRUE(floored[12].rose);
+  EXPECT_EQ(floored[24].arm_i, .08);
+}
+
+// Each scenario named has its own plan, in the order named, from the
+// request's note and index path: the rates worked by hand from the rule
+// (the target, held within the step either way, then within the floor and
+// the cap) for the example's terms over five years, adjusting in months
+// 13, 25, 37 and 49 from 4.5 %, by 1 point at most, under 9.5 %.
+TEST(ArmScenarioOptions, EachScenarioNamedHasItsOwnPlan) {
+  temp_dir dir;
+  // 3 % to month 24, then 1 %, then 4 % from month 40.
+  write_file(dir.file("path.txt"), "0,.03\n24,.01\n40,4%\n");
+  struct adjustment {
+    double rate;
+    bool changes;
+  };
+  const struct {
+    strings args;
+    std::vector<scenario_kind> kinds;
+    std::vector<std::vector<adjustment>> plans;
+  } cases[] = {
+      // .03 + .0225 = 5.25 %, an eighth's multiple; the floor the margin.
+      {{"--scenario=unchanged,best,path", "--index=.03", "--margin=.0225",
+        "--index-path=" + dir.file("path.txt")},
+       {scenario_kind::unchanged, scenario_kind::best, scenario_kind::path},
+       {{{.0525, true}, {.0525, false}, {.0525, false}, {.0525, false}},
+        {{.035, true}, {.025, true}, {.0225, true}, {.0225, false}},
+        // 5.25 %; toward 3.25 %, a point at most; 3.25 %; toward 6.25 %.
+        {{.0525, true}, {.0425, true}, {.0325, true}, {.0425, true}}}},
+      // .0302 + .0225 = 5.27 %: 5.25 % to the nearest eighth, 5.375 % up,
+      // 5.25 % down, as it stands with none; the floor given.
+      {{"--scenario=unchanged", "--index=.0302", "--margin=.0225"},
+       {scenario_kind::unchanged},
+       {{{.0525, true}, {.0525, false}, {.0525, false}, {.0525, false}}}},
+      {{"--scenario=unchanged", "--index=.0302", "--margin=.0225",
+        "--rounding=up"},
+       {scenario_kind::unchanged},
+       {{{.05375, true}, {.05375, false}, {.05375, false}, {.05375, false}}}},
+      {{"--scenario=best,unchanged", "--index=.0302", "--margin=.0225",
+        "--rounding=none", "--floor=.03"},
+       {scenario_kind::best, scenario_kind::unchanged},
+       {{{.035, true}, {.03, true}, {.03, false}, {.03, false}},
+        {{.0527, true}, {.0527, false}, {.0527, false}, {.0527, false}}}},
+      // To the nearest quarter point: 5.27 % is 5.25 %.
+      {{"--scenario=unchanged", "--index=.0302", "--margin=.0225",
+        "--round-to=.0025", "--rounding=down"},
+       {scenario_kind::unchanged},
+       {{{.0525, true}, {.0525, false}, {.0525, false}, {.0525, false}}}},
+  };
+  const strings five_years = {"-a", "90000", "-f", ".07",  "-r", ".045",
+                              "-s", ".01",   "-c", ".095", "-m", "60"};
+  const int months[] = {13, 25, 37, 49};
+  for (const auto& c : cases) {
+    strings args = with(five_years, c.args);
+    parsed p = parse(args);
+    ASSERT_EQ(p.req.what, action::compare) << shown(args) << p.req.error;
+    std::vector<scenario_plan> plans = scenario_plans(p.req);
+    ASSERT_EQ(plans.size(), c.kinds.size()) << shown(args);
+    for (size_t s = 0; s < plans.size(); ++s) {
+      EXPECT_EQ(plans[s].scenario.kind, c.kinds[s]) << shown(args);
+      const std::vector<planned_rate>& got = plans[s].plan.adjustments;
+      ASSERT_EQ(got.size(), 4u) << shown(args);
+      for (size_t k = 0; k < got.size(); ++k) {
+        EXPECT_EQ(got[k].month, months[k]) << shown(args) << " " << s;
+        EXPECT_EQ(got[k].rate, c.plans[s][k].rate)
+            << shown(args) << ": scenario " << s << ", adjustment " << k;
+        EXPECT_EQ(got[k].changes, c.plans[s][k].changes)
+            << shown(args) << ": scenario " << s << ", adjustment " << k;
+      }
+    }
+  }
+}
+
+}  // namespace
