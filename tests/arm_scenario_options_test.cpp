@@ -205,6 +205,7 @@ std::string with_dir(const std::string& word, const std::string& dir) {
 TEST(ArmScenarioOptions, FaultsAreUsageErrorsThatWriteNothing) {
   const std::string not_found = std::strerror(ENOENT);
   const std::string a_directory = std::strerror(EISDIR);
+  const std::string too_large = std::strerror(EFBIG);
   const struct {
     strings args;
     case_file file;
@@ -273,6 +274,10 @@ TEST(ArmScenarioOptions, FaultsAreUsageErrorsThatWriteNothing) {
       {{"--scenario=path", "--margin=.02", "--index-path=DIR"},
        {},
        "--index-path 'DIR' cannot be read: " + a_directory},
+      // Reading stops at 16 MiB, where no index path of any term ends.
+      {{"--scenario=path", "--margin=.02", "--index-path=/dev/zero"},
+       {},
+       "--index-path '/dev/zero' cannot be read: " + too_large},
       {{"--scenario=path", "--margin=.02", "--index-path=DIR/i.txt"},
        {"i.txt", "0,.03\n24,x\n"},
        "--index-path 'DIR/i.txt', line 2: not MONTH,INDEX"},

@@ -66,7 +66,11 @@ std::string lacking(const command_request& req, scenario_kind kind,
 // Reads the index path of `req` from its file; the usage error, or "".
 std::string read_path(command_request& req) {
   std::string text;
-  if (int error = read_input(req.index_path_file, text); error != 0) {
+  // A path over the longest term, 32767 lines, is a megabyte or less;
+  // the rest is room for comments.
+  const size_t longest_path = 16 << 20;
+  if (int error = read_input(req.index_path_file, text, longest_path);
+      error != 0) {
     return "--index-path " + path_file(req) +
            " cannot be read: " + error_text(error);
   }

@@ -5,7 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-int read_input(const std::string& path, std::string& text) {
+int read_input(const std::string& path, std::string& text, size_t limit) {
   text.clear();
   bool standard_input = path == "-";
   int fd = STDIN_FILENO;
@@ -29,6 +29,10 @@ int read_input(const std::string& path, std::string& text) {
       break;
     }
     if (n == 0) {
+      break;
+    }
+    if (static_cast<size_t>(n) > limit - text.size()) {
+      error = EFBIG;
       break;
     }
     text.append(buffer, static_cast<size_t>(n));
