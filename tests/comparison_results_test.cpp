@@ -2,10 +2,13 @@
 // which loan costs less and by how much, the totals), held against the
 // figures they show: every statement is worked out here afresh from the
 // CSV's interest to date and the up-front costs as shown, in whole cents.
+#include "reports/comparison_results.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <regex>
 #include <span>
@@ -338,6 +341,58 @@ TEST(ComparisonResults, TheMoreNegativeCostIsTheCheaper) {
                       "\"by\":39.94}"),
             std::string::npos)
       << json.substr(0, 2000);
+}
+
+}  // namespace
+
+namespace {
+
+// The order of two costs to date taken from their figures where they lie
+// more than five cents apart is the order of their shown cents: around
+// that gap, at half cents (which printf rounds to even), with costs that
+// carry a cent of their own, at the edge of the figures it is taken for,
+// and beyond it, where only the cents tell.
+TEST(ComparisonResults, TheQuickOrderIsTheOrderOfTheShownCents) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    double arm_interest, arm_costs, fixed_interest, fixed_costs;
+  } cases[] = {
+      {100.06, 0, 100.00, 0},
+      {100.05, 0, 100.00, 0},
+      {100.051, 0, 100.0, 0},
+      {100.0, 0, 100.0501, 0},
+      {0.125, 0, 0.065, 0},
+      {0.175, 0.005, 0.115, 0},
+      {1e3, 1500.005, 2500.0, 0},
+      {2500.055, 0, 2500.0, 0.005},
+      {0x1p39 - 1, 0, 0x1p39 - 1.0625, 0},
+      {0x1p39, 0, 0x1p39 - 0.0625, 0},
+      {0x1p39 - 0.5, 0.25, 0x1p39 - 1, 0.125},
+      {9.3e16, 0, 9.29e16, 0},
+      {inf, 0, 1, 0},
+      {1, 0, inf, 0},
+      {nan, 0, 1, 0},
+      {-0.004, 0, 0.004, 0},
+      {-100.06, 0, -100.0, 0},
+      {1234.56, 3000, 4234.50, 0},
+      {1234.56, 3000, 4234.62, 0},
+      {0.125, 0, 0.115, 0},
+      {2.675, 0, 2.67, 0},
+      {0.005, 0.125, 0.12, 0.005},
+  };
+  for (const auto& c : cases) {
+    loan_terms terms;
+    terms.arm_costs = c.arm_costs;
+    terms.fix_costs = c.fixed_costs;
+    month_figures f;
+    f.j = 1;
+    f.total_I_arm = c.arm_interest;
+    f.total_I_fix = c.fixed_interest;
+    EXPECT_EQ(cost_order(terms, f), standing_of(terms, f).order)
+        << c.arm_interest << " + " << c.arm_costs << " against "
+        << c.fixed_interest << " + " << c.fixed_costs;
+  }
 }
 
 }  // namespace

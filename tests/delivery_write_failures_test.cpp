@@ -123,7 +123,8 @@ TEST(CommandLine, AFileIsReplacedWhole) {
 #ifndef __SANITIZE_ADDRESS__
 // Memory that runs out while the outputs are put together ends the program
 // with one line and status 1, not an abort, and every file it names is left
-// as it was. The limit is the address space, as `ulimit -v 50000` sets it.
+// as it was. The limit is the address space, as `ulimit -v 30000` sets it,
+// below what these outputs need.
 TEST(Robustness, OutOfMemoryEndsWithOneLineAndChangesNoFile) {
   // The command's words are the emulator's and the program's in a build
   // for another machine, which the cross check leaves this out of.
@@ -136,7 +137,7 @@ TEST(Robustness, OutOfMemoryEndsWithOneLineAndChangesNoFile) {
   for (const std::string& f : files) {
     write_file(dir.file(f), "an older " + f + "\n");
   }
-  for (const char* limit : {"51200000", "40000000"}) {
+  for (const char* limit : {"30000000", "20000000"}) {
     SCOPED_TRACE(limit);
     program_options limited;
     limited.wrapper = {"prlimit", std::string("--as=") + limit};

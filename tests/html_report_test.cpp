@@ -29,21 +29,10 @@ namespace L = chart_layout;
 
 // ----- Reports and their parts -----
 
-// The notes of a pass over `terms` as the command line takes them, the
+// The page of a pass over `terms` as the command line makes it, the
 // horizon's months the usual ones.
-summary_notes notes_of(const loan_terms& terms,
-                       const std::vector<month_figures>& months) {
-  summary_notes notes;
-  notes.horizon = horizon_months(static_cast<int>(months.size()), {});
-  for (const month_figures& f : months) {
-    note_month(notes, terms, f);
-  }
-  return notes;
-}
-
 std::string report_of(const loan_terms& terms) {
-  std::vector<month_figures> months = every_month(terms);
-  return html_report(terms, notes_of(terms, months), months);
+  return html_report(record_of({terms, {}, true}, every_month(terms)));
 }
 
 // A 5/6 ARM with 2/1/5 caps and up-front costs: $300,000 over 30 years,

@@ -157,19 +157,22 @@ void check_writers(const loan_terms& terms,
                    const std::string& what) {
   SCOPED_TRACE(what);
   std::string csv;
-  summary_notes notes;
+  comparison_record notes = record_begin({terms, {}, true});
+  notes.horizon.clear();
   for (const month_figures& f : months) {
     std::string record;
-    EXPECT_NO_THROW(csv_row(record, terms, f));
+    record_month(notes, f);
+    EXPECT_NO_THROW(
+        csv_row(record, f, notes.costs ? &notes.standings.back() : nullptr));
     if (terms.fix_costs != 0 || terms.arm_costs != 0) {
       check_record_with_costs(record, terms, f);
     } else {
       EXPECT_EQ(record, printf_record(f));
     }
-    note_month(notes, terms, f);
   }
+  record_end(notes);
   std::string summary;
-  EXPECT_NO_THROW(summary = summary_text(terms, notes));
+  EXPECT_NO_THROW(summary = summary_text(notes));
   // Every total stands in the summary as printf writes it, and the
   // closing sentence is there.
   for (double total : {months.back().total_I_fix, months.back().total_I_arm}) {

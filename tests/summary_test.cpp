@@ -1,4 +1,4 @@
-// The summary: what note_month keeps of a pass, and the text summary_text
+// The summary: what record_month keeps of a pass, and the text summary_text
 // makes of it, from month figures given by hand.
 #include "reports/summary.h"
 
@@ -34,12 +34,16 @@ month_figures month(int j, double arm_i, double month_arm, double arm,
   return f;
 }
 
-summary_notes notes_of(const std::vector<month_figures>& months) {
-  summary_notes notes;
+// The record of `months` over `terms`, without a horizon table.
+comparison_record notes_of(const std::vector<month_figures>& months,
+                           const loan_terms& terms = loan_terms{}) {
+  comparison_record r = record_begin({terms, {}, false});
+  r.horizon.clear();
   for (const month_figures& f : months) {
-    note_month(notes, loan_terms{}, f);
+    record_month(r, f);
   }
-  return notes;
+  record_end(r);
+  return r;
 }
 
 // A 25-month pass of 1000 borrowed: the ARM rises at months 13 and 25; its
@@ -69,7 +73,7 @@ std::vector<month_figures> short_pass() {
 
 TEST(Summary, TheWholeTextOfAShortPass) {
   EXPECT_EQ(
-      summary_text(short_terms(), notes_of(short_pass())),
+      summary_text(notes_of(short_pass(), short_terms())),
       "A fixed-rate loan and an adjustable-rate loan (ARM) compared\n"
       "\n"
       "Terms\n"
@@ -149,7 +153,7 @@ TEST(Summary, NotesKeepTheMonthsThatMatter) {
        0},
   };
   for (const auto& c : cases) {
-    summary_notes n = notes_of(c.months);
+    comparison_record n = notes_of(c.months);
     EXPECT_EQ(n.first.j, c.first) << c.name;
     EXPECT_EQ(n.last.j, c.last) << c.name;
     std::vector<int> rises;
@@ -194,13 +198,13 @@ TEST(Summary, TheLastSentenceSaysWhichLoanCostsMore) {
   };
   for (const auto& c : cases) {
     std::string text = summary_text(
-        short_terms(), notes_of({month(1, 0.03, 100, c.arm, c.fix)}));
+        notes_of({month(1, 0.03, 100, c.arm, c.fix)}, short_terms()));
     std::string end = text.substr(text.rfind("Over the whole term "));
     EXPECT_EQ(end, c.sentence) << c.arm << " " << c.fix;
   }
   // Without a difference to tell, the sentence gives it as printf would.
   std::string text =
-      summary_text(short_terms(), notes_of({month(1, 0.03, 100, nan, 85)}));
+      summary_text(notes_of({month(1, 0.03, 100, nan, 85)}, short_terms()));
   std::string end = text.substr(text.rfind("Over the whole term "));
   EXPECT_EQ(end.rfind("Over the whole term the difference in interest is ", 0),
             0u)
@@ -219,7 +223,7 @@ TEST(Summary, WideLabelsAndTotalsPaid) {
     months.push_back(month(j, 0.03, 100, 1, 2));
   }
   months.push_back(month(32767, 0.04, 120, 2, 1.00048828125, true));
-  std::string text = summary_text(t, notes_of(months));
+  std::string text = summary_text(notes_of(months, t));
   EXPECT_NE(text.find("\n  ARM from month 32767 (year 2731)       120.00 at "
                       "4.0000 %\n"),
             std::string::npos)

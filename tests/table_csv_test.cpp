@@ -39,7 +39,7 @@ month_figures month(int16_t j, int16_t year, int16_t of_year, double arm_i,
 
 TEST(TableCsv, HeaderNamesEveryColumn) {
   std::string out;
-  csv_header(out, loan_terms{});
+  csv_header(out, false);
   EXPECT_EQ(out,
             "month,year,month_of_year,arm_rate_percent,arm_payment,fixed_"
             "payment,arm_interest_to_date,fixed_interest_to_date,arm_balance,"
@@ -72,7 +72,7 @@ TEST(TableCsv, RecordsHoldEachFigureInItsColumn) {
   };
   for (const auto& c : cases) {
     std::string out;
-    csv_row(out, loan_terms{}, c.f);
+    csv_row(out, c.f, nullptr);
     EXPECT_EQ(out, c.record) << c.name;
   }
 }
@@ -81,8 +81,8 @@ TEST(TableCsv, RecordsHoldEachFigureInItsColumn) {
 TEST(TableCsv, TheWidestRecordIsWhole) {
   const double most = std::numeric_limits<double>::max();
   std::string out;
-  csv_row(out, loan_terms{},
-          month(1, 1, 1, most / 100, most, most, most, -most, most, -most));
+  csv_row(out, month(1, 1, 1, most / 100, most, most, most, -most, most, -most),
+          nullptr);
   // most / 100 * 100 is the largest double again, to its last digit.
   std::string expected = "1,1,1," + largest + ".0000," + largest + ".00," +
                          largest + ".00," + largest + ".00,-" + largest +
@@ -93,11 +93,9 @@ TEST(TableCsv, TheWidestRecordIsWhole) {
 // Records are appended, after the header and each other.
 TEST(TableCsv, RecordsFollowOneAnother) {
   std::string out;
-  csv_header(out, loan_terms{});
-  csv_row(out, loan_terms{},
-          month(1, 1, 1, 0.045, 456.02, 598.77, 337.5, 525.0));
-  csv_row(out, loan_terms{},
-          month(2, 1, 2, 0.045, 456.02, 598.77, 674.56, 1049.57));
+  csv_header(out, false);
+  csv_row(out, month(1, 1, 1, 0.045, 456.02, 598.77, 337.5, 525.0), nullptr);
+  csv_row(out, month(2, 1, 2, 0.045, 456.02, 598.77, 674.56, 1049.57), nullptr);
   EXPECT_EQ(out.substr(out.find("\r\n") + 2),
             "1,1,1,4.5000,456.02,598.77,337.50,525.00,0.00,0.00\r\n"
             "2,1,2,4.5000,456.02,598.77,674.56,1049.57,0.00,0.00\r\n");

@@ -12,13 +12,11 @@
 #include "command_line/message_text.h"
 #include "command_line/output_options.h"
 #include "command_line/usage_text.h"
-#include "comparison/monthly_run.h"
-#include "comparison/payments.h"
-#include "comparison/run_state.h"
 #include "console/output_file.h"
 #include "console/printer.h"
 #include "console/signals.h"
 #include "outputs/output_writer.h"
+#include "reports/comparison_record.h"
 
 namespace {
 
@@ -188,27 +186,16 @@ int usage(const std::string& error) {
 }  // namespace
 
 std::vector<output_text> output_texts(const command_request& req) {
-  const loan_terms& terms = req.terms;
-  run_state st;
-  compute_payments(terms, st);
-  start_pass(terms, st);
-  // Every output asked for, fed in one walk of the months. The work stays
-  // where it is: a print job points into its own.
   std::vector<asked_output> asked = asked_in_written_order(req);
-  std::vector<output_work> work(asked.size());
-  for (size_t k = 0; k < asked.size(); ++k) {
-    asked[k].row->writer.begin(terms, req.horizon, work[k]);
+  results_request results{req.terms, req.horizon, false, false};
+  for (const asked_output& a : asked) {
+    results.keep_months = results.keep_months || a.row->writer.needs_months;
+    results.keep_costs = results.keep_costs || a.row->writer.needs_costs;
   }
-  for (int month = 1; month <= terms.length; ++month) {
-    month_figures f = compute_month(terms, st, month);
-    for (size_t k = 0; k < asked.size(); ++k) {
-      asked[k].row->writer.month(terms, f, work[k]);
-    }
-  }
+  comparison_record record = results_of(results);
   std::vector<output_text> texts;
-  for (size_t k = 0; k < asked.size(); ++k) {
-    texts.push_back({asked[k].row, asked[k].request->file,
-                     asked[k].row->writer.end(terms, work[k])});
+  for (const asked_output& a : asked) {
+    texts.push_back({a.row, a.request->file, a.row->writer.write(record)});
   }
   return texts;
 }

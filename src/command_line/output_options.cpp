@@ -1,6 +1,7 @@
 // The outputs' rows.
 #include "command_line/output_options.h"
 
+#include "comparison/arm_schedule.h"
 #include "outputs/chart_output.h"
 #include "outputs/csv_output.h"
 #include "outputs/html_output.h"
@@ -14,9 +15,9 @@ namespace {
 // month that does not begin a year cannot be shown in it; and it shows one
 // ARM, so it cannot show several scenarios.
 const char* printout_refusal(const command_request& req) {
-  const loan_terms& t = req.terms;
-  for (int m = t.initial_months + 1; m <= t.length; m += t.interval) {
-    if ((m - 1) % 12 != 0) {
+  arm_schedule s = arm_schedule_of(req.terms);
+  for (int k = 1; k <= adjustments_within(s); ++k) {
+    if ((adjustment_month(s, k) - 1) % 12 != 0) {
       return "--printout shows one ARM rate a year, but this ARM adjusts in "
              "months that do not begin a year; use --csv or --json instead";
     }
@@ -34,32 +35,32 @@ const output_option rows[] = {
      true,
      "the payments and every rise, the totals and the\n"
      "break-even month, as text",
-     1, nullptr, {summary_begin, summary_month, summary_end}},
+     1, nullptr, summary_writer},
     {"csv", 'C', file_argument::optional, default_place::standard_output,
      false,
      "the month-by-month table as CSV; with costs, each\n"
      "loan's cost to date too",
-     2, nullptr, {csv_begin, csv_month, csv_end}},
+     2, nullptr, csv_writer},
     {"json", 'J', file_argument::optional, default_place::standard_output,
      false,
      "the terms, payments, summary and months as JSON",
-     4, nullptr, {json_output_begin, json_output_month, json_output_end}},
+     4, nullptr, json_writer},
     {"chart", 'G', file_argument::required, default_place::standard_output,
      false,
      "the interest paid so far under each loan, as an\n"
      "SVG chart",
-     3, nullptr, {chart_begin, chart_month, chart_end}},
+     3, nullptr, chart_writer},
     {"html", 'H', file_argument::required, default_place::standard_output,
      false,
      "the whole comparison as one HTML page to open in a\n"
      "browser, print and pass on",
-     5, nullptr, {html_output_begin, html_output_month, html_output_end}},
+     5, nullptr, html_writer},
     {"printout", 'P', file_argument::optional, default_place::print_spooler,
      false,
      "the printed comparison; without FILE, sent to the\n"
      "print spooler with lp",
      6, printout_refusal,
-     {printout_output_begin, printout_output_month, printout_output_end}},
+     printout_writer},
 };
 // clang-format on
 

@@ -33,6 +33,14 @@ inline arm_schedule arm_schedule_of(const loan_terms& terms) {
   return s;
 }
 
+// True when the schedule is the yearly one the dialogue describes: a rise
+// at most once a year from month 13 on, every one limited by the same step.
+inline bool yearly_schedule(const loan_terms& terms) {
+  arm_schedule s = arm_schedule_of(terms);
+  return s.initial_months == 12 && s.interval == 12 &&
+         (!terms.first_jump.has_value() || s.first_jump == s.jump);
+}
+
 // The number of the adjustment that falls in month `j`, 1 for the first; 0
 // where the ARM does not adjust in month `j` (before the first adjustment,
 // between two, or outside the term).

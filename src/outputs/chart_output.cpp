@@ -1,17 +1,14 @@
-// The chart's months, kept until the whole term is known.
+// The chart, from the record and the months it kept.
 #include "outputs/chart_output.h"
 
 #include "reports/chart.h"
 
-void chart_begin(const loan_terms& terms, const std::vector<int>&,
-                 output_work& work) {
-  work.months.reserve(terms.length > 0 ? static_cast<size_t>(terms.length) : 0);
+namespace {
+
+std::string chart_text(const comparison_record& r) {
+  return chart_svg(r);
 }
 
-void chart_month(const loan_terms&, const month_figures& f, output_work& work) {
-  work.months.push_back(f);
-}
+}  // namespace
 
-std::string chart_end(const loan_terms& terms, output_work& work) {
-  return chart_svg(terms, work.months);
-}
+const output_writer chart_writer = {true, false, chart_text};

@@ -4,11 +4,7 @@
 
 #include "outputs/output_writer.h"
 
-void csv_begin(const loan_terms& terms, const std::vector<int>& horizon,
-               output_work& work);
-void csv_month(const loan_terms& terms, const month_figures& f,
-               output_work& work);
-// The header and every month's record.
-std::string csv_end(const loan_terms& terms, output_work& work);
+// csv_table() of the record's months.
+extern const output_writer csv_writer;
 
 #endif  // LOANCOMPARE_OUTPUTS_CSV_OUTPUT_H_

@@ -1,25 +1,26 @@
 // The printed job, captured in memory.
 #include "outputs/printout_output.h"
 
-#include <utility>
-
+#include "console/printer.h"
 #include "reports/printout.h"
 
-void printout_output_begin(const loan_terms&, const std::vector<int>&,
-                           output_work& work) {
+namespace {
+
+std::string printout_text(const comparison_record& r) {
+  std::string text;
   printer_device memory;
-  memory.capture = &work.text;
-  report_open(work.job, memory);
-  printout_begin(work.job);
+  memory.capture = &text;
+  report_stream job;
+  report_open(job, memory);
+  printout_begin(job);
+  for (const month_figures& f : r.months) {
+    printout_month(r.terms, f, job);
+  }
+  printout_end(job);
+  report_close(job);
+  return text;
 }
 
-void printout_output_month(const loan_terms& terms, const month_figures& f,
-                           output_work& work) {
-  printout_month(terms, f, work.job);
-}
+}  // namespace
 
-std::string printout_output_end(const loan_terms&, output_work& work) {
-  printout_end(work.job);
-  report_close(work.job);
-  return std::move(work.text);
-}
+const output_writer printout_writer = {true, false, printout_text};

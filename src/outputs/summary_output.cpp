@@ -1,16 +1,6 @@
-// The summary's notes, taken month by month.
+// The summary, from the record alone.
 #include "outputs/summary_output.h"
 
-void summary_begin(const loan_terms& terms, const std::vector<int>& horizon,
-                   output_work& work) {
-  work.notes.horizon = horizon_months(terms.length, horizon);
-}
+#include "reports/summary.h"
 
-void summary_month(const loan_terms& terms, const month_figures& f,
-                   output_work& work) {
-  note_month(work.notes, terms, f);
-}
-
-std::string summary_end(const loan_terms& terms, output_work& work) {
-  return summary_text(terms, work.notes);
-}
+const output_writer summary_writer = {false, false, summary_text};

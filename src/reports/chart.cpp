@@ -10,6 +10,7 @@
 
 #include "comparison/arm_schedule.h"
 #include "reports/chart_axis.h"
+#include "reports/comparison_record.h"
 #include "reports/comparison_results.h"
 #include "reports/figure_text.h"
 #include "reports/svg.h"
@@ -20,6 +21,7 @@ namespace L = chart_layout;
 
 // What every part of the drawing shares.
 struct chart_plan {
+  const comparison_record& record;
   const loan_terms& terms;
   const std::vector<month_figures>& months;
   bool costs;  // the curves are costs to date rather than interest
@@ -50,23 +52,17 @@ std::string months_text(int n) {
   return text + (n == 1 ? " month" : " months");
 }
 
-// Whether the ARM adjusts other than at most once a year from month 13
-// on, by the same step each time.
-bool custom_schedule(const loan_terms& terms) {
-  return terms.initial_months != 12 || terms.interval != 12 ||
-         (terms.first_jump.has_value() && !(*terms.first_jump == terms.jump));
-}
-
 // The terms in one line; with an ARM adjusted otherwise than once a year
 // or with up-front costs, in two, the second beginning where `second`
 // says (npos for one line).
-std::string subtitle_text(const loan_terms& terms, size_t& second) {
+std::string subtitle_text(const comparison_record& r, size_t& second) {
+  const loan_terms& terms = r.terms;
   std::string text = money_text(terms.loan, false) + " over " +
                      term_text(terms.length) + ". Fixed rate " +
                      short_percent_text(terms.fix_i) + "%. ARM from " +
                      short_percent_text(terms.arm_i_r) + "%";
   second = std::string::npos;
-  if (!custom_schedule(terms)) {
+  if (!r.custom) {
     text += ", rising by at most " + points_text(terms.jump) +
             " a year to a cap of " + short_percent_text(terms.maximum) + "%.";
   } else {
@@ -87,7 +83,7 @@ std::string subtitle_text(const loan_terms& terms, size_t& second) {
       text += ", to a cap of " + short_percent_text(terms.maximum) + "%.";
     }
   }
-  if (terms.fix_costs != 0 || terms.arm_costs != 0) {
+  if (r.costs) {
     if (second == std::string::npos) {
       second = text.size() + 1;
     }
@@ -99,10 +95,10 @@ std::string subtitle_text(const loan_terms& terms, size_t& second) {
 
 // The document's start, a white ground, the title and the subtitle, which
 // takes two lines of a smaller size when it has two.
-void draw_heading(std::string& out, const loan_terms& terms, bool costs) {
+void draw_heading(std::string& out, const comparison_record& r, bool costs) {
   std::string title = title_text(costs);
   size_t second = std::string::npos;
-  std::string subtitle = subtitle_text(terms, second);
+  std::string subtitle = subtitle_text(r, second);
   svg_begin(out, L::width, L::height,
             "font-family=\"DejaVu Sans, Verdana, Arial, sans-serif\" "
             "font-size=\"12\" fill=\"#222222\"",
@@ -295,8 +291,8 @@ void draw_backing(std::string& out, const box& b) {
 // The break-even mark across both panels, with a ring on the ARM's curve,
 // and its label beside it, clear of the curves.
 void draw_break_even(std::string& out, const chart_plan& p) {
-  const month_figures& f = p.months[static_cast<size_t>(p.break_even - 1)];
-  month_standing shown = standing_of(p.terms, f);
+  const month_standing& shown = p.record.course.break_even;
+  const month_figures& f = shown.f;
   double x = p.scale.x(p.break_even);
   svg_group_begin(out, "id=\"break-even-mark\" fill=\"none\" " +
                            svg_attr("stroke", L::mark_colour));
@@ -364,7 +360,7 @@ void draw_legend(std::string& out, const chart_plan& p) {
   std::string arm_end = money_text(curve_start(p.terms, true));
   std::string fixed_end = money_text(curve_start(p.terms, false));
   if (any) {
-    month_standing last = standing_of(p.terms, p.months.back());
+    const month_standing& last = p.record.closing;
     arm_end = cost_money_text(last.arm);
     fixed_end = cost_money_text(last.fixed);
   }
@@ -401,29 +397,28 @@ void draw_left_out(std::string& out, const chart_plan& p) {
 
 int break_even_month(const loan_terms& terms,
                      const std::vector<month_figures>& months) {
-  break_even_course course;
-  for (const month_figures& f : months) {
-    note_standing(course, standing_of(terms, f));
-    if (course.has_break_even) {
-      return course.break_even.f.j;
-    }
-  }
-  return 0;
+  return record_of({terms, {}, false}, months).first_dearer;
 }
 
 std::string chart_svg(const loan_terms& terms,
                       const std::vector<month_figures>& months) {
-  int break_even = break_even_month(terms, months);
-  chart_plan p{terms,
+  return chart_svg(record_of({terms, {}, true, false}, months));
+}
+
+std::string chart_svg(const comparison_record& r) {
+  const std::vector<month_figures>& months = r.months;
+  int break_even = r.first_dearer;
+  chart_plan p{r,
+               r.terms,
                months,
-               costs_drawn(terms),
-               scale_of(terms, months),
+               costs_drawn(r.terms),
+               scale_of(r.terms, months),
                break_even,
                thinning_of(static_cast<int>(months.size()), break_even),
                {}};
   std::string out;
   out.reserve(64 * 1024);
-  draw_heading(out, terms, p.costs);
+  draw_heading(out, r, p.costs);
   draw_grid(out, p.scale);
   draw_axes(out, p.scale, p.costs);
   draw_curves(out, p);

@@ -10,20 +10,21 @@
 #include "comparison/loan_terms.h"
 #include "comparison/monthly_run.h"
 #include "reports/chart_layout.h"  // where it draws: chart_layout
+#include "reports/comparison_record.h"
 
 // The first month of `months`, a pass over `terms`, in which the ARM's cost
-// to date, as shown to the cent (note_standing()), is above the fixed
-// loan's as shown (its `j`), or 0 when there is none. Without up-front
-// costs the cost to date is the interest to date.
+// to date, as shown to the cent, is above the fixed loan's as shown (its
+// `j`), or 0 when there is none: the record's `first_dearer`. Without
+// up-front costs the cost to date is the interest to date.
 int break_even_month(const loan_terms& terms,
                      const std::vector<month_figures>& months);
 
-// The chart of one pass over `terms`, as a complete standalone SVG document
-// in UTF-8. `months` holds months 1, 2, ... n of the pass in order, as
-// compute_month gives them; n is normally `terms.length`, and the term's
-// end at the right is month n. Element ids name the parts: "title",
-// "subtitle" (the terms: a text, or a group of two texts when the ARM's
-// schedule is not the yearly one or there are up-front costs), "legend",
+// The chart of one pass's record, which kept its months, as a complete
+// standalone SVG document in UTF-8. Its months are months 1, 2, ... n of
+// the pass in order, as compute_month gives them; n is normally the term,
+// and the term's end at the right is month n. Element ids name the parts:
+// "title", "subtitle" (the terms: a text, or a group of two texts when the
+// ARM's schedule is not the yearly one or there are up-front costs), "legend",
 // "arm-curve", "fixed-curve" (paths of "M x,y" and "L x,y"), "year-ticks"
 // (years, or months for a term of 24 months or less), "dollar-ticks",
 // "rate-ticks" (each a group of text labels, lowest first), "rate-band",
@@ -52,8 +53,11 @@ int break_even_month(const loan_terms& terms,
 // terms give such) is left out: the curve has a gap there, the scales
 // ignore it, and a line at the foot of the chart says how many months were
 // left out. The break-even is the first month whose ARM figure exceeds the
-// fixed one, as break_even_month() finds it; with none, there is no mark
-// and a label says so.
+// fixed one, the record's `first_dearer`; with none, there is no mark and
+// a label says so.
+std::string chart_svg(const comparison_record& r);
+
+// chart_svg() of the record of `months`, a pass over `terms`.
 std::string chart_svg(const loan_terms& terms,
                       const std::vector<month_figures>& months);
 

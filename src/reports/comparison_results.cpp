@@ -88,6 +88,27 @@ month_standing standing_of(const loan_terms& terms, const month_figures& f) {
   return s;
 }
 
+int cost_order(const loan_terms& terms, const month_figures& f) {
+  const double within = 0x1p39;
+  double ai = f.total_I_arm;
+  double ac = terms.arm_costs;
+  double fi = f.total_I_fix;
+  double fc = terms.fix_costs;
+  // Each sum is off by at most 2^-13, their difference by 2^-11 in all,
+  // and the shown costs by a cent each from the exact sums.
+  if (std::fabs(ai) < within && std::fabs(ac) < within &&
+      std::fabs(fi) < within && std::fabs(fc) < within) {
+    double d = (ai + ac) - (fi + fc);
+    if (d > 0.05) {
+      return 1;
+    }
+    if (d < -0.05) {
+      return -1;
+    }
+  }
+  return standing_of(terms, f).order;
+}
+
 cheaper_loan cheaper_of(const month_standing& s) {
   if (!cost_finite(s.arm) || !cost_finite(s.fixed)) {
     return cheaper_loan::cannot_tell;
@@ -104,23 +125,31 @@ std::string cheaper_amount(const month_standing& s) {
   return shown_size(cost_difference(s.arm, s.fixed));
 }
 
+bool standing_kept(const break_even_course& course, bool dearer) {
+  return !course.has_break_even      ? dearer
+         : !course.has_cheaper_again ? !dearer
+                                     : !course.has_dearer_again && dearer;
+}
+
+void note_order(break_even_course& course, bool dearer) {
+  course.dearer_every_month = course.dearer_every_month && dearer;
+}
+
 void note_standing(break_even_course& course, const month_standing& s) {
   bool dearer = arm_dearer(s);
-  if (!course.has_break_even) {
-    if (dearer) {
+  if (standing_kept(course, dearer)) {
+    if (!course.has_break_even) {
       course.has_break_even = true;
       course.break_even = s;
-    }
-  } else if (!course.has_cheaper_again) {
-    if (!dearer) {
+    } else if (!course.has_cheaper_again) {
       course.has_cheaper_again = true;
       course.cheaper_again = s;
+    } else {
+      course.has_dearer_again = true;
+      course.dearer_again = s;
     }
-  } else if (!course.has_dearer_again && dearer) {
-    course.has_dearer_again = true;
-    course.dearer_again = s;
   }
-  course.dearer_every_month = course.dearer_every_month && dearer;
+  note_order(course, dearer);
 }
 
 int named_break_even(const break_even_course& course) {

@@ -60,6 +60,13 @@ struct month_standing {
 };
 month_standing standing_of(const loan_terms& terms, const month_figures& f);
 
+// standing_of(terms, f).order, without working out the cents of the
+// figures where they lie far enough apart to tell: each shown figure is
+// within half a cent of its exact value, so two costs more than two cents
+// apart (with room for the double sums' rounding, below 2^39) compare as
+// their figures do.
+int cost_order(const loan_terms& terms, const month_figures& f);
+
 // True when the ARM's cost to date shows above the fixed loan's.
 inline bool arm_dearer(const month_standing& s) {
   return s.order == 1;
@@ -87,6 +94,13 @@ struct break_even_course {
 
 // Notes month `s`, the month after the latest one noted.
 void note_standing(break_even_course& course, const month_standing& s);
+
+// True when noting a month in which the ARM's cost to date is (`dearer`)
+// or is not above the fixed loan's would keep its standing in `course`.
+bool standing_kept(const break_even_course& course, bool dearer);
+
+// Notes a month that standing_kept() says is not kept, by its order alone.
+void note_order(break_even_course& course, bool dearer);
 
 // The month the outputs name as the break-even (its `j`): the first the
 // ARM's cost to date shows above the fixed loan's, unless it does so in

@@ -51,6 +51,20 @@ void add_cents(report_text& out, int64_t cents);
 // characters ("%3d").
 void add_whole(report_text& out, int n, int width = 0);
 
+// add_fixed() and add_whole() of a figure alone, as a string. Defined here,
+// so that the conversions keep their callers in figure_text.cpp alone, as
+// they are inlined there.
+inline std::string fixed_text(double x, int decimals, int width = 0) {
+  report_text t;
+  add_fixed(t, x, decimals, width);
+  return t.c_str();
+}
+inline std::string whole_text(int n) {
+  report_text t;
+  add_whole(t, n);
+  return t.c_str();
+}
+
 // A yearly rate (a fraction) in percent as the screen writes it, with 4
 // decimals and the sign: 0.045 is "4.5000 %".
 std::string percent_text(double rate);

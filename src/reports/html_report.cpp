@@ -8,26 +8,13 @@
 #include "reports/chart.h"
 #include "reports/figure_text.h"
 #include "reports/html_style.h"
+#include "reports/month_columns.h"
 #include "reports/shown_figures.h"
 #include "reports/summary_sentences.h"
 #include "reports/svg.h"
+#include "reports/term_rows.h"
 
 namespace {
-
-// ----- Figures -----
-
-// `x` with `decimals` decimals, as the summary and the CSV write it.
-std::string figure(double x, int decimals = 2) {
-  report_text t;
-  add_fixed(t, x, decimals);
-  return t.c_str();
-}
-
-std::string whole(int n) {
-  report_text t;
-  add_whole(t, n);
-  return t.c_str();
-}
 
 // ----- Pieces of the document -----
 
@@ -48,24 +35,32 @@ struct page {
   }
 };
 
-void add_terms(page& p, const loan_terms& terms) {
+void add_terms(page& p, const comparison_record& r) {
+  const loan_terms& terms = r.terms;
   p.raw("<section id=\"terms\">\n<h2>The terms</h2>\n<dl>\n");
   auto entry = [&](const char* name, const std::string& value) {
     p.element("dt", name);
     p.element("dd", value);
     p.raw("\n");
   };
-  entry("Amount borrowed", figure(terms.loan));
-  entry("Term", term_text(terms.length));
+  // The terms the page names alone (term_rows.h); the loans' rates and
+  // schedule it says in words.
+  for (const term_row& row : term_rows()) {
+    if (row.page_label != nullptr) {
+      double x = row.figure(terms);
+      entry(row.page_label, row.form == term_form::term
+                                ? term_text(static_cast<int>(x))
+                                : fixed_text(x, 2));
+    }
+  }
   entry("Fixed-rate loan", percent_text(terms.fix_i) + " for the whole term");
-  std::string cap_note = cap_below_start_text(terms);
+  const std::string& cap_note = r.words.cap_note;
   entry("Adjustable-rate loan (ARM)",
-        arm_schedule_words(terms) + "." +
-            (cap_note.empty() ? "" : " " + cap_note));
-  if (with_costs(terms)) {
+        r.words.schedule + "." + (cap_note.empty() ? "" : " " + cap_note));
+  if (r.costs) {
     entry("Up-front costs (points and fees)",
-          "fixed loan " + figure(terms.fix_costs) + ", ARM " +
-              figure(terms.arm_costs));
+          "fixed loan " + fixed_text(terms.fix_costs, 2) + ", ARM " +
+              fixed_text(terms.arm_costs, 2));
   }
   p.raw("</dl>\n</section>\n");
 }
@@ -93,23 +88,24 @@ void add_loans_row(page& p, const char* heading, const std::string& fixed,
   p.raw("</td></tr>\n");
 }
 
-void add_answer(page& p, const loan_terms& terms, const summary_notes& notes) {
+void add_answer(page& p, const comparison_record& r) {
   p.raw("<section id=\"answer\">\n<h2>The answer</h2>\n<p id=\"to-the-end\">");
-  p.text(as_one_line(whole_term_text(terms, notes)));
+  p.text(as_one_line(r.words.whole_term));
   p.raw("</p>\n<p id=\"break-even-answer\">");
-  p.text(as_one_line(break_even_text(terms, notes)));
+  p.text(as_one_line(r.words.break_even));
   p.raw("</p>\n<p id=\"highest\">");
-  p.text(highest_payment_text(notes) + " The fixed payment is " +
-         shown_money(notes.first.month) + " throughout.");
+  p.text(r.words.highest + " The fixed payment is " +
+         shown_money(r.first.month) + " throughout.");
   p.raw(
       "</p>\n<table id=\"totals\">\n<caption>Over the whole term</caption>\n"
       "<thead><tr><td></td><th scope=\"col\">Fixed loan</th>"
       "<th scope=\"col\">ARM</th></tr></thead>\n<tbody>\n");
-  const month_figures& last = notes.last;
-  term_totals totals = whole_term_totals(terms, notes);
+  const loan_terms& terms = r.terms;
+  const month_figures& last = r.last;
+  const term_totals& totals = r.totals;
   add_loans_row(p, "Total interest", shown_money(last.total_I_fix),
                 shown_money(last.total_I_arm));
-  if (with_costs(terms)) {
+  if (r.costs) {
     add_loans_row(p, "Up-front costs", shown_money(terms.fix_costs),
                   shown_money(terms.arm_costs));
     add_loans_row(p, "Interest and costs", totals.all_fix, totals.all_arm);
@@ -120,8 +116,7 @@ void add_answer(page& p, const loan_terms& terms, const summary_notes& notes) {
 
 // The schedule: a row for each payment the ARM has, from the month it
 // begins to the month before the next.
-void add_schedule(page& p, const loan_terms& terms,
-                  const summary_notes& notes) {
+void add_schedule(page& p, const comparison_record& r) {
   p.raw(
       "<section id=\"schedule\">\n<h2>Payments</h2>\n<table>\n"
       "<caption>Monthly payments: the ARM's, from each month its rate "
@@ -129,21 +124,22 @@ void add_schedule(page& p, const loan_terms& terms,
       "<th scope=\"col\">Months</th><th scope=\"col\">ARM rate</th>"
       "<th scope=\"col\">ARM payment</th>"
       "<th scope=\"col\">Fixed payment</th></tr></thead>\n<tbody>\n");
-  std::vector<const month_figures*> starts = {&notes.first};
-  for (const month_figures& r : notes.rises) {
-    starts.push_back(&r);
+  std::vector<const month_figures*> starts = {&r.first};
+  for (const month_figures& rise : r.rises) {
+    starts.push_back(&rise);
   }
   for (size_t k = 0; k < starts.size(); ++k) {
     const month_figures& f = *starts[k];
-    int to = k + 1 < starts.size() ? starts[k + 1]->j - 1 : terms.length;
+    int to = k + 1 < starts.size() ? starts[k + 1]->j - 1 : r.terms.length;
     p.raw("<tr><th scope=\"row\">");
-    p.text(to > f.j ? whole(f.j) + "\u2013" + whole(to) : whole(f.j));
+    p.text(to > f.j ? whole_text(f.j) + "\u2013" + whole_text(to)
+                    : whole_text(f.j));
     p.raw("</th><td>");
     p.text(percent_text(f.arm_i));
     p.raw("</td><td>");
-    p.text(figure(f.month_arm));
+    p.text(fixed_text(f.month_arm, 2));
     p.raw("</td><td>");
-    p.text(figure(f.month));
+    p.text(fixed_text(f.month, 2));
     p.raw("</td></tr>\n");
   }
   p.raw("</tbody>\n</table>\n</section>\n");
@@ -152,17 +148,11 @@ void add_schedule(page& p, const loan_terms& terms,
 // The horizon table: for each month the summary keeps, what each loan has
 // cost a borrower who sells or refinances then, what is still owed, and
 // which has cost less.
-void add_horizon(page& p, const loan_terms& terms, const summary_notes& notes) {
+void add_horizon(page& p, const comparison_record& r) {
   p.raw(
       "<section id=\"horizon\">\n<h2>If you sell or refinance</h2>\n"
       "<table>\n<caption>");
-  p.text(with_costs(terms)
-             ? "Sold or refinanced after so many months: what each loan has "
-               "cost by then (interest and up-front costs), what is still "
-               "owed, and which has cost less"
-             : "Sold or refinanced after so many months: what each loan has "
-               "cost by then (the interest paid), what is still owed, and "
-               "which has cost less");
+  p.text(r.words.horizon_heading);
   p.raw(
       "</caption>\n<thead><tr><th scope=\"col\">After month</th>"
       "<th scope=\"col\" class=\"words\">In years</th>"
@@ -172,10 +162,11 @@ void add_horizon(page& p, const loan_terms& terms, const summary_notes& notes) {
       "<th scope=\"col\">ARM: owed</th>"
       "<th scope=\"col\" class=\"words\">Cheaper</th></tr></thead>\n"
       "<tbody>\n");
-  for (const month_standing& s : notes.horizon_rows) {
+  for (const horizon_row& row : r.horizon_rows) {
+    const month_standing& s = row.s;
     const month_figures& f = s.f;
     p.raw("<tr><th scope=\"row\">");
-    p.text(whole(f.j));
+    p.text(whole_text(f.j));
     p.raw("</th><td class=\"words\">");
     p.text(years_short(f.j));
     p.raw("</td>");
@@ -187,7 +178,7 @@ void add_horizon(page& p, const loan_terms& terms, const summary_notes& notes) {
       p.raw("</td>");
     }
     p.raw("<td class=\"words\">");
-    p.text(cheaper_by(s));
+    p.text(row.words);
     p.raw("</td></tr>\n");
   }
   p.raw("</tbody>\n</table>\n</section>\n");
@@ -195,9 +186,8 @@ void add_horizon(page& p, const loan_terms& terms, const summary_notes& notes) {
 
 // The chart, inline: the SVG document without its XML declaration, and
 // with a description after its title.
-void add_chart(page& p, const loan_terms& terms,
-               const std::vector<month_figures>& months) {
-  std::string svg = chart_svg(terms, months);
+void add_chart(page& p, const comparison_record& r) {
+  std::string svg = chart_svg(r);
   size_t start = svg.find("<svg");
   size_t title_end = svg.find("</title>", start);
   p.raw(
@@ -262,11 +252,11 @@ void add_cost_cell(std::string& out, const shown_cost& c) {
   out += t.view();
 }
 
-// The month-by-month table; with up-front costs, each loan's cost to date
-// too, the figures its break-even row is marked by.
-void add_months(page& p, const loan_terms& terms, const summary_notes& notes,
-                const std::vector<month_figures>& months) {
-  bool costs = with_costs(terms);
+// The month-by-month table: the month, then the page's columns of the
+// month record (month_columns.h); with up-front costs, each loan's cost to
+// date too, the figures its break-even row is marked by.
+void add_months(page& p, const comparison_record& r) {
+  bool costs = r.costs;
   p.raw(costs ? "<section id=\"months\">\n<h2>Month by month</h2>\n<table>\n"
                 "<caption>Every month: the ARM's rate and payment, the fixed "
                 "payment, the interest paid to date, the balance owed and "
@@ -277,23 +267,25 @@ void add_months(page& p, const loan_terms& terms, const summary_notes& notes,
                 "<caption>Every month: the ARM's rate and payment, the fixed "
                 "payment, the interest paid to date and the balance owed "
                 "under each loan");
-  p.raw(
-      "</caption>\n<thead><tr><th scope=\"col\">Month</th>"
-      "<th scope=\"col\">ARM rate %</th><th scope=\"col\">ARM payment</th>"
-      "<th scope=\"col\">Fixed payment</th>"
-      "<th scope=\"col\">ARM interest to date</th>"
-      "<th scope=\"col\">Fixed interest to date</th>"
-      "<th scope=\"col\">ARM balance owed</th>"
-      "<th scope=\"col\">Fixed balance owed</th>");
-  if (costs) {
-    p.raw(
-        "<th scope=\"col\">ARM cost to date</th>"
-        "<th scope=\"col\">Fixed cost to date</th>");
+  p.raw("</caption>\n<thead><tr><th scope=\"col\">Month</th>");
+  // The page's columns, and a kept cell for each that is not a cost.
+  std::vector<const month_column*> shown;
+  for (const month_column& c : month_columns()) {
+    if (c.heading != nullptr && column_shown(c, costs)) {
+      shown.push_back(&c);
+      p.raw("<th scope=\"col\">");
+      p.raw(c.heading);
+      p.raw("</th>");
+    }
   }
   p.raw("</tr></thead>\n");
-  int marked = named_break_even(notes.course);
+  std::string year_head = "\"><tr class=\"year\"><th colspan=\"" +
+                          whole_text(static_cast<int>(shown.size()) + 1) +
+                          "\" scope=\"rowgroup\">Year ";
+  int marked = r.break_even;
+  const std::vector<month_figures>& months = r.months;
   size_t n = months.size();
-  cell_text cells[7];
+  std::vector<cell_text> cells(shown.size());
   std::string& out = p.out;
   for (size_t k = 0; k < n; ++k) {
     const month_figures& f = months[k];
@@ -304,15 +296,7 @@ void add_months(page& p, const loan_terms& terms, const summary_notes& notes,
       add_whole(year, f.year);
       add_markup(out, "<tbody id=\"year-");
       out += year.view();
-      if (costs) {
-        add_markup(out,
-                   "\"><tr class=\"year\"><th colspan=\"10\" "
-                   "scope=\"rowgroup\">Year ");
-      } else {
-        add_markup(out,
-                   "\"><tr class=\"year\"><th colspan=\"8\" "
-                   "scope=\"rowgroup\">Year ");
-      }
+      out += year_head;
       out += year.view();
       add_markup(out, "</th></tr>\n");
     }
@@ -325,16 +309,13 @@ void add_months(page& p, const loan_terms& terms, const summary_notes& notes,
       out += number.view();
       add_markup(out, "</th>");
     }
-    add_cell(out, cells[0], f.arm_i * 100, 4);
-    add_cell(out, cells[1], f.month_arm, 2);
-    add_cell(out, cells[2], f.month, 2);
-    add_cell(out, cells[3], f.total_I_arm, 2);
-    add_cell(out, cells[4], f.total_I_fix, 2);
-    add_cell(out, cells[5], f.balance_arm, 2);
-    add_cell(out, cells[6], f.balance_fix, 2);
-    if (costs) {
-      add_cost_cell(out, shown_cost_of(f.total_I_arm, terms.arm_costs));
-      add_cost_cell(out, shown_cost_of(f.total_I_fix, terms.fix_costs));
+    for (size_t c = 0; c < shown.size(); ++c) {
+      const month_column& col = *shown[c];
+      if (col.form == column_form::cost) {
+        add_cost_cell(out, r.standings.at(k).*col.cost);
+      } else {
+        add_cell(out, cells[c], column_figure(col, f), column_decimals(col));
+      }
     }
     add_markup(out, "</tr>\n");
     if (k + 1 == n || months[k + 1].year_begins) {
@@ -352,10 +333,10 @@ void html_escaped(std::string& out, std::string_view text) {
   svg_escaped(out, text);
 }
 
-std::string html_report(const loan_terms& terms, const summary_notes& notes,
-                        const std::vector<month_figures>& months) {
+std::string html_report(const comparison_record& r) {
+  const loan_terms& terms = r.terms;
   page p;
-  p.out.reserve(2048 + months.size() * 220);
+  p.out.reserve(2048 + r.months.size() * 220);
   std::string title =
       "Fixed-rate loan or ARM: " + money_text(terms.loan, false) + " over " +
       term_text(terms.length);
@@ -373,14 +354,14 @@ std::string html_report(const loan_terms& terms, const summary_notes& notes,
       "A fixed-rate home loan and an adjustable-rate loan (ARM) of the same "
       "amount and term, compared month by month.");
   p.raw("</p>\n</header>\n");
-  add_terms(p, terms);
-  if (!months.empty()) {
-    add_answer(p, terms, notes);
-    add_schedule(p, terms, notes);
-    add_horizon(p, terms, notes);
+  add_terms(p, r);
+  if (!r.months.empty()) {
+    add_answer(p, r);
+    add_schedule(p, r);
+    add_horizon(p, r);
   }
-  add_chart(p, terms, months);
-  add_months(p, terms, notes, months);
+  add_chart(p, r);
+  add_months(p, r);
   p.raw("</body>\n</html>\n");
   return std::move(p.out);
 }

@@ -7,19 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "comparison/loan_terms.h"
-#include "comparison/monthly_run.h"
+#include "reports/comparison_record.h"
 #include "reports/html_style.h"  // css_string
-#include "reports/summary.h"
 
 // Appends `text` with the characters HTML reserves (&, <, >, " and ')
 // written as references, so that it stands as text in content and in
 // quoted attributes alike.
 void html_escaped(std::string& out, std::string_view text);
 
-// The report of one pass over `terms`: `notes` as note_month() gathered
-// them, the horizon's months among them, and `months`, months 1 to n of
-// that pass in order. One UTF-8 HTML5 document with no script and nothing
+// The report of one pass's record, which kept its months (months 1 to n
+// of the pass in order). One UTF-8 HTML5 document with no script and nothing
 // outside it: its style sheet inline, the chart (chart_svg()) inline. In
 // this order: the title and the terms in words; the answer, in the
 // summary's sentences (which loan costs less kept to the end, the
@@ -32,7 +29,6 @@ void html_escaped(std::string& out, std::string_view text);
 // one the summary, the CSV and the JSON write, the same in every locale.
 // Printed, the header repeats on every page, a year stays on one page, the
 // chart is not split, and each page carries the terms and its number.
-std::string html_report(const loan_terms& terms, const summary_notes& notes,
-                        const std::vector<month_figures>& months);
+std::string html_report(const comparison_record& r);
 
 #endif  // LOANCOMPARE_REPORTS_HTML_REPORT_H_

@@ -4,29 +4,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "comparison/arm_schedule.h"
 #include "comparison/extended.h"
 #include "reports/figure_text.h"
 #include "reports/shown_figures.h"
 #include "reports/summary_sentences.h"
+#include "reports/term_rows.h"
 
 namespace {
 
 // The width of a line's label, after which its figure stands.
 const int label_width = 30;
-
-// `x` as the screen writes money and rates: two or four decimals.
-std::string figure(double x, int decimals = 2, int width = 0) {
-  report_text t;
-  add_fixed(t, x, decimals, width);
-  return t.c_str();
-}
-
-std::string whole(int n) {
-  report_text t;
-  add_whole(t, n);
-  return t.c_str();
-}
 
 // `text` right-aligned in `width` characters.
 std::string right(const std::string& text, size_t width) {
@@ -49,16 +36,17 @@ std::string line(const std::string& label, const std::string& rest) {
 // The horizon table: for each month kept, what each loan has cost a
 // borrower who sells or refinances then, and what is still owed. The
 // columns widen to the widest figure, so that none runs into another.
-std::string horizon_table(const loan_terms& terms, const summary_notes& notes) {
-  const std::vector<month_standing>& rows = notes.horizon_rows;
+std::string horizon_table(const comparison_record& r) {
+  const std::vector<horizon_row>& rows = r.horizon_rows;
   if (rows.empty()) {
     return "";
   }
   size_t month_w = 5;
   size_t years_w = 8;
   size_t money_w[4] = {10, 10, 10, 10};
-  for (const month_standing& s : rows) {
-    month_w = std::max(month_w, whole(s.f.j).size());
+  for (const horizon_row& row : rows) {
+    const month_standing& s = row.s;
+    month_w = std::max(month_w, whole_text(s.f.j).size());
     years_w = std::max(years_w, years_short(s.f.j).size());
     const std::string figures[4] = {
         cost_text(s.fixed), shown_money(s.f.balance_fix), cost_text(s.arm),
@@ -67,16 +55,7 @@ std::string horizon_table(const loan_terms& terms, const summary_notes& notes) {
       money_w[k] = std::max(money_w[k], figures[k].size() + 1);
     }
   }
-  std::string text =
-      "\n" + wrapped(with_costs(terms)
-                         ? "Sold or refinanced after so many months: what "
-                           "each loan has cost by then (interest and "
-                           "up-front costs), what is still owed, and which "
-                           "has cost less"
-                         : "Sold or refinanced after so many months: what "
-                           "each loan has cost by then (the interest paid), "
-                           "what is still owed, and which has cost less",
-                     "");
+  std::string text = "\n" + wrapped(r.words.horizon_heading, "");
   std::string head_left = "  " + right("Month", month_w) + "  In years" +
                           std::string(years_w - 8, ' ');
   std::string fixed_head = "Fixed loan";
@@ -87,152 +66,120 @@ std::string horizon_table(const loan_terms& terms, const summary_notes& notes) {
           right(arm_head, arm_w) + "\n";
   text += head_left + right("Cost", money_w[0]) + right("Owed", money_w[1]) +
           right("Cost", money_w[2]) + right("Owed", money_w[3]) + "  Cheaper\n";
-  for (const month_standing& s : rows) {
+  for (const horizon_row& row : rows) {
+    const month_standing& s = row.s;
     const month_figures& f = s.f;
     std::string years = years_short(f.j);
-    text += "  " + right(whole(f.j), month_w) + "  " + years +
+    text += "  " + right(whole_text(f.j), month_w) + "  " + years +
             std::string(years_w - years.size(), ' ') +
             right(cost_text(s.fixed), money_w[0]) +
             right(shown_money(f.balance_fix), money_w[1]) +
             right(cost_text(s.arm), money_w[2]) +
-            right(shown_money(f.balance_arm), money_w[3]) + "  " +
-            cheaper_by(s) + "\n";
+            right(shown_money(f.balance_arm), money_w[3]) + "  " + row.words +
+            "\n";
   }
   return text;
 }
 
+// Whether the summary shows the term of `row` in the pass of `r`.
+bool term_in_summary(const term_row& row, const comparison_record& r) {
+  switch (row.shown) {
+    case term_shown::always:
+      return true;
+    case term_shown::custom_schedule:
+      return r.custom;
+    case term_shown::yearly_schedule:
+      return !r.custom;
+    case term_shown::with_costs:
+      return r.costs;
+  }
+  return true;
+}
+
+// The figure of the term of `row`, its right end at `width` characters,
+// and its unit after it.
+std::string term_figure(const term_row& row, const loan_terms& terms,
+                        int width) {
+  double x = row.figure(terms);
+  switch (row.form) {
+    case term_form::money:
+      return fixed_text(x, 2, width);
+    case term_form::percent:
+      return fixed_text(x * 100, 4, width) + " %";
+    case term_form::points:
+      return fixed_text(x * 100, 4, width) + " percentage points";
+    case term_form::months: {
+      int n = static_cast<int>(x);
+      return right(whole_text(n), static_cast<size_t>(width)) +
+             (n == 1 ? " month" : " months");
+    }
+    case term_form::term:
+      break;
+  }
+  // The months stand in the figures' column, the years after them.
+  std::string term = term_text(static_cast<int>(x));
+  size_t pad = term.find(' ');
+  return std::string(width > static_cast<int>(pad)
+                         ? static_cast<size_t>(width) - pad
+                         : 0,
+                     ' ') +
+         term;
+}
+
 }  // namespace
 
-std::vector<int> horizon_months(int length, const std::vector<int>& extra) {
-  std::vector<int> months;
-  for (int years : {1, 2, 3, 5, 7, 10, 15, 20, 25, 30}) {
-    if (years * 12 <= length) {
-      months.push_back(years * 12);
-    }
-  }
-  if (length >= 1) {
-    months.push_back(length);
-  }
-  for (int m : extra) {
-    if (m >= 1 && m <= length) {
-      months.push_back(m);
-    }
-  }
-  std::sort(months.begin(), months.end());
-  months.erase(std::unique(months.begin(), months.end()), months.end());
-  return months;
-}
-
-month_standing note_month(summary_notes& notes, const loan_terms& terms,
-                          const month_figures& f) {
-  if (notes.first.j == 0) {
-    notes.first = f;
-    notes.highest = f;
-  }
-  notes.last = f;
-  if (f.rose) {
-    // A rise that shows the same rate and payment as the one before says
-    // nothing new.
-    const month_figures& before =
-        notes.rises.empty() ? notes.first : notes.rises.back();
-    if (f.j != before.j &&
-        (percent_text(f.arm_i) != percent_text(before.arm_i) ||
-         compare_shown(f.month_arm, before.month_arm) != 0)) {
-      notes.rises.push_back(f);
-    }
-  }
-  if (f.month_arm != notes.highest.month_arm &&
-      shown_above(f.month_arm, notes.highest.month_arm)) {
-    notes.highest = f;
-  }
-  month_standing standing = standing_of(terms, f);
-  note_standing(notes.course, standing);
-  size_t kept = notes.horizon_rows.size();
-  if (kept < notes.horizon.size() && notes.horizon[kept] == f.j) {
-    notes.horizon_rows.push_back(standing);
-  }
-  return standing;
-}
-
-std::string summary_text(const loan_terms& terms, const summary_notes& notes) {
+std::string summary_text(const comparison_record& r) {
   const int width = 12;
-  bool custom = custom_schedule(terms);
-  bool costs = with_costs(terms);
+  const loan_terms& terms = r.terms;
+  bool custom = r.custom;
+  bool costs = r.costs;
   std::string text =
       "A fixed-rate loan and an adjustable-rate loan (ARM) compared\n\nTerms\n";
-  text += line("Amount borrowed", figure(terms.loan, 2, width));
-  text += line("Fixed rate", figure(terms.fix_i * 100, 4, width) + " %");
-  text +=
-      line("ARM's starting rate", figure(terms.arm_i_r * 100, 4, width) + " %");
-  if (custom) {
-    arm_schedule s = arm_schedule_of(terms);
-    text += line("ARM's initial period",
-                 right(whole(s.initial_months), width) +
-                     (s.initial_months == 1 ? " month" : " months"));
-    text += line("ARM adjusted every",
-                 right(whole(s.interval), width) +
-                     (s.interval == 1 ? " month" : " months"));
-    text += line("ARM's largest first rise",
-                 figure(s.first_jump * 100, 4, width) + " percentage points");
-    text += line("ARM's largest later rise",
-                 figure(s.jump * 100, 4, width) + " percentage points");
-  } else {
-    text += line("ARM's largest yearly rise",
-                 figure(terms.jump * 100, 4, width) + " percentage points");
-  }
-  text += line("ARM's cap", figure(terms.maximum * 100, 4, width) + " %");
-  std::string term = term_text(terms.length);
-  size_t pad = term.find(' ');
-  text += line("Term", std::string(width > static_cast<int>(pad)
-                                       ? static_cast<size_t>(width) - pad
-                                       : 0,
-                                   ' ') +
-                           term);
-  if (costs) {
-    text +=
-        line("Up-front costs, fixed loan", figure(terms.fix_costs, 2, width));
-    text += line("Up-front costs, ARM", figure(terms.arm_costs, 2, width));
+  for (const term_row& row : term_rows()) {
+    if (row.label != nullptr && term_in_summary(row, r)) {
+      text += line(row.label, term_figure(row, terms, width));
+    }
   }
   if (custom) {
-    text += wrapped("ARM: " + arm_schedule_words(terms) + ".", "  ");
+    text += wrapped("ARM: " + r.words.schedule + ".", "  ");
   }
-  std::string cap_note = cap_below_start_text(terms);
-  if (!cap_note.empty()) {
-    text += "  " + cap_note + "\n";
+  if (!r.words.cap_note.empty()) {
+    text += "  " + r.words.cap_note + "\n";
   }
 
-  const month_figures& first = notes.first;
+  const month_figures& first = r.first;
   text += "\nMonthly payments\n";
-  text += line("Fixed loan", figure(first.month, 2, width));
-  text += line("ARM from month 1", figure(first.month_arm, 2, width) + " at " +
-                                       percent_text(first.arm_i));
-  for (const month_figures& r : notes.rises) {
-    text +=
-        line("ARM from month " + whole(r.j) + " (year " + whole(r.year) + ")",
-             figure(r.month_arm, 2, width) + " at " + percent_text(r.arm_i));
+  text += line("Fixed loan", fixed_text(first.month, 2, width));
+  text += line("ARM from month 1", fixed_text(first.month_arm, 2, width) +
+                                       " at " + percent_text(first.arm_i));
+  for (const month_figures& rise : r.rises) {
+    text += line("ARM from month " + whole_text(rise.j) + " (year " +
+                     whole_text(rise.year) + ")",
+                 fixed_text(rise.month_arm, 2, width) + " at " +
+                     percent_text(rise.arm_i));
   }
-  const month_figures& h = notes.highest;
+  const month_figures& h = r.highest;
   if (custom) {
-    text += wrapped(highest_payment_text(notes), "  ");
+    text += wrapped(r.words.highest, "  ");
   } else {
-    text += line("ARM's highest payment",
-                 figure(h.month_arm, 2, width) + " from month " + whole(h.j));
+    text += line("ARM's highest payment", fixed_text(h.month_arm, 2, width) +
+                                              " from month " + whole_text(h.j));
   }
 
   // Every total is the sum of the figures shown beside it.
-  const month_figures& last = notes.last;
-  term_totals totals = whole_term_totals(terms, notes);
+  const month_figures& last = r.last;
+  const term_totals& totals = r.totals;
   std::string heading = "Over the whole term";
   heading.append(static_cast<size_t>(label_width) - heading.size(), ' ');
   text += "\n" + heading + std::string(width - 5, ' ') + "Fixed" +
           std::string(width + 1 - 3, ' ') + "ARM\n";
   // The ARM's column stands a blank clear of the fixed loan's, however
   // wide a figure.
-  text += line("Total interest", figure(last.total_I_fix, 2, width) + " " +
-                                     figure(last.total_I_arm, 2, width));
+  text += line("Total interest", fixed_text(last.total_I_fix, 2, width) + " " +
+                                     fixed_text(last.total_I_arm, 2, width));
   if (costs) {
-    text += line("Up-front costs", figure(terms.fix_costs, 2, width) + " " +
-                                       figure(terms.arm_costs, 2, width));
+    text += line("Up-front costs", fixed_text(terms.fix_costs, 2, width) + " " +
+                                       fixed_text(terms.arm_costs, 2, width));
     text += line("Interest and costs", right(totals.all_fix, width) + " " +
                                            right(totals.all_arm, width));
   }
@@ -240,8 +187,8 @@ std::string summary_text(const loan_terms& terms, const summary_notes& notes) {
                                  right(totals.paid_arm, width));
 
   text += "\n";
-  text += break_even_text(terms, notes);
-  text += whole_term_text(terms, notes);
-  text += horizon_table(terms, notes);
+  text += r.words.break_even;
+  text += r.words.whole_term;
+  text += horizon_table(r);
   return text;
 }

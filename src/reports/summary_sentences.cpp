@@ -10,19 +10,6 @@ namespace {
 // The widest line of running text.
 const size_t text_width = 72;
 
-// `x` as the screen writes money: two decimals.
-std::string figure(double x) {
-  report_text t;
-  add_fixed(t, x, 2);
-  return t.c_str();
-}
-
-std::string whole(int n) {
-  report_text t;
-  add_whole(t, n);
-  return t.c_str();
-}
-
 // A rise in percentage points, for running text: "2 points", "1 point".
 std::string points(double step) {
   std::string p = short_percent_text(step);
@@ -30,11 +17,6 @@ std::string points(double step) {
 }
 
 }  // namespace
-
-bool custom_schedule(const loan_terms& terms) {
-  return terms.initial_months != 12 || terms.interval != 12 ||
-         (terms.first_jump.has_value() && !(*terms.first_jump == terms.jump));
-}
 
 std::string arm_schedule_words(const loan_terms& terms) {
   arm_schedule s = arm_schedule_of(terms);
@@ -65,29 +47,29 @@ std::string cap_below_start_text(const loan_terms& terms) {
 }
 
 std::string month_in_term(const month_figures& f) {
-  return "month " + whole(f.j) + " (year " + whole(f.year) + ", month " +
-         whole(f.month_of_year) + ")";
+  return "month " + whole_text(f.j) + " (year " + whole_text(f.year) +
+         ", month " + whole_text(f.month_of_year) + ")";
 }
 
 std::string years_short(int n) {
   std::string out;
   if (n >= 12) {
-    out = whole(n / 12) + (n / 12 == 1 ? " yr" : " yrs");
+    out = whole_text(n / 12) + (n / 12 == 1 ? " yr" : " yrs");
   }
   if (n % 12 != 0) {
     out += out.empty() ? "" : " ";
-    out += whole(n % 12);
+    out += whole_text(n % 12);
     out += n % 12 == 1 ? " mo" : " mos";
   }
   return out;
 }
 
-std::string cheaper_by(const month_standing& s) {
-  switch (cheaper_of(s)) {
+std::string cheaper_words(cheaper_loan cheaper, const std::string& by) {
+  switch (cheaper) {
     case cheaper_loan::fixed:
-      return "fixed, " + cheaper_amount(s);
+      return "fixed, " + by;
     case cheaper_loan::arm:
-      return "ARM, " + cheaper_amount(s);
+      return "ARM, " + by;
     case cheaper_loan::neither:
       return "neither";
     case cheaper_loan::cannot_tell:
@@ -96,16 +78,10 @@ std::string cheaper_by(const month_standing& s) {
   return "cannot tell";
 }
 
-term_totals whole_term_totals(const loan_terms& terms,
-                              const summary_notes& notes) {
-  return totals_of(terms, standing_of(terms, notes.last));
-}
-
-std::string break_even_text(const loan_terms& terms,
-                            const summary_notes& notes) {
-  const char* what = with_costs(terms) ? "cost to date" : "interest to date";
-  const char* whats = with_costs(terms) ? "cost" : "interest";
-  const break_even_course& course = notes.course;
+std::string break_even_text(const comparison_record& r) {
+  const char* what = r.costs ? "cost to date" : "interest to date";
+  const char* whats = r.costs ? "cost" : "interest";
+  const break_even_course& course = r.course;
   if (!course.has_break_even) {
     return std::string("Break-even: none. The ARM's ") + what +
            " stays at or below the\nfixed loan's for the whole term.\n";
@@ -141,7 +117,7 @@ std::string break_even_text(const loan_terms& terms,
     }
     return wrapped(text, "");
   }
-  if (with_costs(terms)) {
+  if (r.costs) {
     return wrapped("Break-even: in " + month_in_term(b.f) +
                        " the ARM's cost to date (interest and up-front "
                        "costs), " +
@@ -154,11 +130,10 @@ std::string break_even_text(const loan_terms& terms,
          ", first exceeds the fixed loan's, " + cost_text(b.fixed) + ".\n";
 }
 
-std::string whole_term_text(const loan_terms& terms,
-                            const summary_notes& notes) {
-  bool costs = with_costs(terms);
-  month_standing last = standing_of(terms, notes.last);
-  term_totals totals = totals_of(terms, last);
+std::string whole_term_text(const comparison_record& r) {
+  bool costs = r.costs;
+  const month_standing& last = r.closing;
+  const term_totals& totals = r.totals;
   std::string more = costs ? " more, with the up-front costs, than the fixed "
                              "loan."
                            : " more in interest than the\nfixed loan.\n";
@@ -190,11 +165,10 @@ std::string whole_term_text(const loan_terms& terms,
   return costs ? wrapped(text, "") : text;
 }
 
-std::string highest_payment_text(const summary_notes& notes) {
-  const month_figures& h = notes.highest;
-  return "The ARM's payment can go as high as " + figure(h.month_arm) + " at " +
-         percent_text(h.arm_i) + " from month " + whole(h.j) + " (year " +
-         whole(h.year) + ").";
+std::string highest_payment_text(const month_figures& h) {
+  return "The ARM's payment can go as high as " + fixed_text(h.month_arm, 2) +
+         " at " + percent_text(h.arm_i) + " from month " + whole_text(h.j) +
+         " (year " + whole_text(h.year) + ").";
 }
 
 std::string wrapped(const std::string& text, const std::string& indent) {

@@ -9,12 +9,8 @@
 
 #include "comparison/loan_terms.h"
 #include "comparison/monthly_run.h"
+#include "reports/comparison_record.h"
 #include "reports/comparison_results.h"
-#include "reports/summary.h"
-
-// True when the ARM's schedule is other than a rise at most once a year
-// from month 13 on, every one limited by the same step.
-bool custom_schedule(const loan_terms& terms);
 
 // The ARM's schedule in a person's words, without a closing full stop:
 // "5.5000 % for 60 months (5 years), then adjusted every 6 months: at most
@@ -32,30 +28,25 @@ std::string month_in_term(const month_figures& f);
 // "1 mo".
 std::string years_short(int n);
 
-// Which loan has cost less by month `s`, and by how much, from the shown
-// costs to date: "fixed, 12.34", "ARM, 0.01", "neither", or "cannot tell"
-// when either cost is not finite.
-std::string cheaper_by(const month_standing& s);
-
-// The totals of the last month noted (totals_of()).
-term_totals whole_term_totals(const loan_terms& terms,
-                              const summary_notes& notes);
+// Which loan has cost less, and by how much (`by`, cheaper_amount()), in
+// words: "fixed, 12.34", "ARM, 0.01", "neither", or "cannot tell" when
+// either cost is not finite.
+std::string cheaper_words(cheaper_loan cheaper, const std::string& by);
 
 // The break-even in words: when the ARM's cost to date (its interest to
-// date, without costs) first shows above the fixed loan's (the notes'
-// course), and how it goes
-// on from there. Lines of at most 72 characters, each ended by "\n".
-std::string break_even_text(const loan_terms& terms,
-                            const summary_notes& notes);
+// date, without costs) first shows above the fixed loan's (the record's
+// course), and how it goes on from there. Lines of at most 72 characters,
+// each ended by "\n".
+std::string break_even_text(const comparison_record& r);
 
-// How the whole term's shown totals compare: "Over the whole term the ARM
-// costs 39018.21 more in interest than the fixed loan." Lines as above.
-std::string whole_term_text(const loan_terms& terms,
-                            const summary_notes& notes);
+// How the whole term's shown totals compare (the record's closing
+// standing and totals): "Over the whole term the ARM costs 39018.21 more
+// in interest than the fixed loan." Lines as above.
+std::string whole_term_text(const comparison_record& r);
 
 // "The ARM's payment can go as high as 2605.20 at 10.5000 % from month 79
-// (year 7)." on one line.
-std::string highest_payment_text(const summary_notes& notes);
+// (year 7)." on one line, of the month `h` it shows first in.
+std::string highest_payment_text(const month_figures& h);
 
 // `text` broken into lines of at most 72 characters at its blanks, each
 // line after `indent` and ended by "\n"; a word longer than a line stands

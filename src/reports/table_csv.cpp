@@ -1,49 +1,71 @@
-// The CSV table: a header and a record a month.
+// The CSV table: a header and a record a month, its fields the month's
+// columns.
 #include "reports/table_csv.h"
 
-#include "reports/comparison_results.h"
-#include "reports/figure_text.h"
+#include <span>
 
-void csv_header(std::string& out, const loan_terms& terms) {
-  out +=
-      "month,year,month_of_year,arm_rate_percent,arm_payment,fixed_payment,"
-      "arm_interest_to_date,fixed_interest_to_date,arm_balance,fixed_"
-      "balance";
-  if (with_costs(terms)) {
-    out += ",arm_cost_to_date,fixed_cost_to_date";
+#include "reports/figure_text.h"
+#include "reports/month_columns.h"
+
+void csv_header(std::string& out, bool costs) {
+  bool first = true;
+  for (const month_column& c : month_columns()) {
+    if (column_shown(c, costs)) {
+      out += first ? "" : ",";
+      out += c.key;
+      first = false;
+    }
   }
   out += "\r\n";
 }
 
-void csv_row(std::string& out, const loan_terms& terms,
-             const month_figures& f) {
+namespace {
+
+// csv_row() of the shown `columns`.
+void add_row(std::string& out, const month_figures& f,
+             const month_standing* costs,
+             std::span<const month_column* const> columns) {
   // No field can hold a comma, a quote or a line end, so none is quoted.
   report_text t;
-  add_whole(t, f.j);
-  add_text(t, ",");
-  add_whole(t, f.year);
-  add_text(t, ",");
-  add_whole(t, f.month_of_year);
-  add_text(t, ",");
-  add_fixed(t, f.arm_i * 100, 4);
-  add_text(t, ",");
-  add_fixed(t, f.month_arm, 2);
-  add_text(t, ",");
-  add_fixed(t, f.month, 2);
-  add_text(t, ",");
-  add_fixed(t, f.total_I_arm, 2);
-  add_text(t, ",");
-  add_fixed(t, f.total_I_fix, 2);
-  add_text(t, ",");
-  add_fixed(t, f.balance_arm, 2);
-  add_text(t, ",");
-  add_fixed(t, f.balance_fix, 2);
-  if (with_costs(terms)) {
-    add_text(t, ",");
-    add_cost(t, shown_cost_of(f.total_I_arm, terms.arm_costs));
-    add_text(t, ",");
-    add_cost(t, shown_cost_of(f.total_I_fix, terms.fix_costs));
+  bool first = true;
+  for (const month_column* c : columns) {
+    if (!first) {
+      add_text(t, ",");
+    }
+    first = false;
+    switch (c->form) {
+      case column_form::count:
+        add_whole(t, f.*c->count);
+        break;
+      case column_form::percent:
+      case column_form::money:
+        add_fixed(t, column_figure(*c, f), column_decimals(*c));
+        break;
+      case column_form::cost:
+        add_cost(t, (*costs).*c->cost);
+        break;
+    }
   }
   add_text(t, "\r\n");
   out += t.view();
+}
+
+}  // namespace
+
+void csv_row(std::string& out, const month_figures& f,
+             const month_standing* costs) {
+  add_row(out, f, costs, shown_columns(costs != nullptr));
+}
+
+std::string csv_table(const comparison_record& r) {
+  std::string out;
+  // Room for the rows of an ordinary term, so that the table is not
+  // copied as it grows.
+  out.reserve(128 + r.months.size() * (r.costs ? 112 : 88));
+  csv_header(out, r.costs);
+  std::span<const month_column* const> columns = shown_columns(r.costs);
+  for (size_t k = 0; k < r.months.size(); ++k) {
+    add_row(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr, columns);
+  }
+  return out;
 }

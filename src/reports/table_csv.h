@@ -4,21 +4,24 @@
 
 #include <string>
 
-#include "comparison/loan_terms.h"
 #include "comparison/monthly_run.h"
+#include "reports/comparison_record.h"
+#include "reports/comparison_results.h"
 
-// Appends the header record of a pass over `terms`: the names of the
-// columns.
-void csv_header(std::string& out, const loan_terms& terms);
+// Appends the header record: the keys of the month's columns
+// (month_columns.h), those of the costs to date only with `costs`.
+void csv_header(std::string& out, bool costs);
 
-// Appends the record of month `f` of a pass over `terms`: the month of the
-// term, its year and its month within the year, the ARM rate in percent (4
-// decimals), the ARM and fixed payments, both interests to date and the
-// balances the ARM and the fixed loan leave owed (2 decimals), as the
-// screen writes them; with up-front costs on either loan, then the ARM's
-// and the fixed loan's cost to date, each its interest to date as shown
-// plus its costs as shown (cost_text()). Records end in CR LF, and the
-// decimal point is "." in every locale.
-void csv_row(std::string& out, const loan_terms& terms, const month_figures& f);
+// Appends the record of month `f`: its columns' figures as the screen
+// writes them (a rate in percent with 4 decimals, money with 2); with up-
+// front costs on either loan (`costs`, its standing, else null), then the
+// ARM's and the fixed loan's cost to date as shown (cost_text()). Records
+// end in CR LF, and the decimal point is "." in every locale.
+void csv_row(std::string& out, const month_figures& f,
+             const month_standing* costs);
+
+// The whole table of a record that kept its months: the header and a
+// record a month.
+std::string csv_table(const comparison_record& r);
 
 #endif  // LOANCOMPARE_REPORTS_TABLE_CSV_H_

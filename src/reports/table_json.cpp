@@ -2,11 +2,15 @@
 #include "reports/table_json.h"
 
 #include <cmath>
+#include <span>
+#include <string_view>
+#include <vector>
 
-#include "comparison/arm_schedule.h"
 #include "reports/comparison_results.h"
 #include "reports/figure_text.h"
+#include "reports/month_columns.h"
 #include "reports/shown_figures.h"
+#include "reports/term_rows.h"
 
 namespace {
 
@@ -31,12 +35,6 @@ std::string money(double x) {
 
 std::string percent(double rate) {
   return number(rate * 100, 4);
-}
-
-std::string whole(int n) {
-  report_text t;
-  add_whole(t, n);
-  return t.c_str();
 }
 
 // A shown sum ("123.45", "inf", "-nan") as a JSON number, or null.
@@ -64,36 +62,47 @@ std::string loans(const std::string& fixed, const std::string& arm) {
          "}";
 }
 
-std::string terms_object(const loan_terms& terms, const summary_notes& notes) {
-  arm_schedule s = arm_schedule_of(terms);
-  std::string horizon;
-  for (int m : notes.horizon) {
-    horizon += horizon.empty() ? "" : ",";
-    horizon += whole(m);
+// Every term under its key (term_rows.h), and the horizon's months.
+std::string terms_object(const comparison_record& r) {
+  std::string out = "{";
+  for (const term_row& row : term_rows()) {
+    if (row.json_key == nullptr) {
+      continue;
+    }
+    double x = row.figure(r.terms);
+    std::string value;
+    switch (row.form) {
+      case term_form::money:
+        value = money(x);
+        break;
+      case term_form::percent:
+      case term_form::points:
+        value = percent(x);
+        break;
+      case term_form::months:
+      case term_form::term:
+        value = whole_text(static_cast<int>(x));
+        break;
+    }
+    out += member(row.json_key, value, out.size() == 1);
   }
-  return std::string("{") + member("amount", money(terms.loan), true) +
-         member("fixed_rate_percent", percent(terms.fix_i)) +
-         member("arm_rate_percent", percent(terms.arm_i_r)) +
-         member("initial_months", whole(s.initial_months)) +
-         member("adjust_every", whole(s.interval)) +
-         member("first_step_percent", percent(s.first_jump)) +
-         member("step_percent", percent(s.jump)) +
-         member("cap_percent", percent(terms.maximum)) +
-         member("months", whole(terms.length)) +
-         member("fixed_costs", money(terms.fix_costs)) +
-         member("arm_costs", money(terms.arm_costs)) +
-         member("horizon", "[" + horizon + "]") + "}";
+  std::string horizon;
+  for (int m : r.horizon) {
+    horizon += horizon.empty() ? "" : ",";
+    horizon += whole_text(m);
+  }
+  return out + member("horizon", "[" + horizon + "]") + "}";
 }
 
 std::string payment_object(const month_figures& f) {
-  return std::string("{") + member("month", whole(f.j), true) +
+  return std::string("{") + member("month", whole_text(f.j), true) +
          member("rate_percent", percent(f.arm_i)) +
          member("payment", money(f.month_arm)) + "}";
 }
 
-// Which loan has cost less by month `s`, from the shown costs to date.
-std::string cheaper(const month_standing& s) {
-  switch (cheaper_of(s)) {
+// Which loan has cost less, as a JSON value.
+std::string cheaper(cheaper_loan c) {
+  switch (c) {
     case cheaper_loan::fixed:
       return "\"fixed\"";
     case cheaper_loan::arm:
@@ -106,33 +115,34 @@ std::string cheaper(const month_standing& s) {
   return "null";
 }
 
-std::string horizon_object(const month_standing& s) {
-  std::string by = cheaper_amount(s);
-  return std::string("{") + member("month", whole(s.f.j), true) +
+std::string horizon_object(const horizon_row& row) {
+  const month_standing& s = row.s;
+  const std::string& by = row.by;
+  return std::string("{") + member("month", whole_text(s.f.j), true) +
          member("fixed_cost_to_date", shown_number(cost_text(s.fixed))) +
          member("fixed_balance", money(s.f.balance_fix)) +
          member("arm_cost_to_date", shown_number(cost_text(s.arm))) +
          member("arm_balance", money(s.f.balance_arm)) +
-         member("cheaper", cheaper(s)) +
+         member("cheaper", cheaper(row.cheaper)) +
          member("by", by.empty() ? "null" : by) + "}";
 }
 
-std::string summary_object(const loan_terms& terms,
-                           const summary_notes& notes) {
-  const month_figures& last = notes.last;
-  const month_figures& h = notes.highest;
-  const break_even_course& course = notes.course;
-  term_totals totals = totals_of(terms, standing_of(terms, last));
+std::string summary_object(const comparison_record& r) {
+  const loan_terms& terms = r.terms;
+  const month_figures& last = r.last;
+  const month_figures& h = r.highest;
+  const break_even_course& course = r.course;
+  const term_totals& totals = r.totals;
   std::string rows;
-  for (const month_standing& s : notes.horizon_rows) {
+  for (const horizon_row& row : r.horizon_rows) {
     rows += rows.empty() ? "" : ",";
-    rows += horizon_object(s);
+    rows += horizon_object(row);
   }
   return std::string("{") +
          member("highest_payment", money(h.month_arm), true) +
-         member("highest_payment_month", whole(h.j)) +
+         member("highest_payment_month", whole_text(h.j)) +
          member("highest_rate_percent", percent(h.arm_i)) +
-         member("fixed_payment", money(notes.first.month)) +
+         member("fixed_payment", money(r.first.month)) +
          member("total_interest",
                 loans(money(last.total_I_fix), money(last.total_I_arm))) +
          member("costs",
@@ -142,63 +152,75 @@ std::string summary_object(const loan_terms& terms,
          member("total_paid", loans(shown_number(totals.paid_fix),
                                     shown_number(totals.paid_arm))) +
          member("break_even_month",
-                course.has_break_even ? whole(course.break_even.f.j) : "null") +
+                r.first_dearer != 0 ? whole_text(r.first_dearer) : "null") +
          member("arm_dearer_every_month",
                 course.has_break_even && course.dearer_every_month ? "true"
                                                                    : "false") +
          member("horizon", "[" + rows + "]") + "}";
 }
 
-}  // namespace
-
-void json_month(std::string& out, const loan_terms& terms,
-                const month_standing& s) {
-  const month_figures& f = s.f;
+// Appends the record of month `f`, after a comma unless it is the
+// `first`: the shown columns' figures (month_columns.h) under their keys;
+// with up-front costs (`costs`, its standing, else null) each loan's cost
+// to date among them; null where a figure is not finite.
+void json_month(std::string& out, const month_figures& f,
+                const month_standing* costs, bool first) {
+  // Each shown column's key as it stands in a month: "{\"month\":",
+  // ",\"year\":", ..., made once for either set of columns.
+  auto keys_of = [](bool with) {
+    std::vector<std::string> keys;
+    for (const month_column* c : shown_columns(with)) {
+      keys.push_back((keys.empty() ? "{\"" : ",\"") + std::string(c->key) +
+                     "\":");
+    }
+    return keys;
+  };
+  static const std::vector<std::string> keys_with = keys_of(true);
+  static const std::vector<std::string> keys_without = keys_of(false);
+  const std::vector<std::string>& keys = costs ? keys_with : keys_without;
+  std::span<const month_column* const> columns =
+      shown_columns(costs != nullptr);
   report_text t;
-  add_text(t, out.empty() ? "{\"month\":" : ",\n{\"month\":");
-  add_whole(t, f.j);
-  add_text(t, ",\"year\":");
-  add_whole(t, f.year);
-  add_text(t, ",\"month_of_year\":");
-  add_whole(t, f.month_of_year);
-  add_text(t, ",\"arm_rate_percent\":");
-  add_number(t, f.arm_i * 100, 4);
-  add_text(t, ",\"arm_payment\":");
-  add_number(t, f.month_arm, 2);
-  add_text(t, ",\"fixed_payment\":");
-  add_number(t, f.month, 2);
-  add_text(t, ",\"arm_interest_to_date\":");
-  add_number(t, f.total_I_arm, 2);
-  add_text(t, ",\"fixed_interest_to_date\":");
-  add_number(t, f.total_I_fix, 2);
-  add_text(t, ",\"arm_balance\":");
-  add_number(t, f.balance_arm, 2);
-  add_text(t, ",\"fixed_balance\":");
-  add_number(t, f.balance_fix, 2);
-  if (with_costs(terms)) {
-    add_text(t, ",\"arm_cost_to_date\":");
-    add_json_cost(t, s.arm);
-    add_text(t, ",\"fixed_cost_to_date\":");
-    add_json_cost(t, s.fixed);
+  if (!first) {
+    add_text(t, ",\n");
+  }
+  for (size_t k = 0; k < columns.size(); ++k) {
+    const month_column& c = *columns[k];
+    add_text(t, keys[k].c_str());
+    switch (c.form) {
+      case column_form::count:
+        add_whole(t, f.*c.count);
+        break;
+      case column_form::percent:
+      case column_form::money:
+        add_number(t, column_figure(c, f), column_decimals(c));
+        break;
+      case column_form::cost:
+        add_json_cost(t, (*costs).*c.cost);
+        break;
+    }
   }
   add_text(t, "}");
   out += t.view();
 }
 
-std::string json_document(const loan_terms& terms, const summary_notes& notes,
-                          const std::string& months) {
-  std::string payments = payment_object(notes.first);
-  for (const month_figures& r : notes.rises) {
+}  // namespace
+
+std::string json_document(const comparison_record& r) {
+  std::string payments = payment_object(r.first);
+  for (const month_figures& rise : r.rises) {
     payments += ",\n";
-    payments += payment_object(r);
+    payments += payment_object(rise);
   }
-  std::string out = std::string("{") +
-                    member("terms", terms_object(terms, notes), true) + ",\n" +
-                    member("payments", "[\n" + payments + "]", true) + ",\n" +
-                    member("summary", summary_object(terms, notes), true) +
+  std::string out = std::string("{") + member("terms", terms_object(r), true) +
+                    ",\n" + member("payments", "[\n" + payments + "]", true) +
+                    ",\n" + member("summary", summary_object(r), true) +
                     ",\n\"months\":[\n";
-  out.reserve(out.size() + months.size() + 4);
-  out += months;
+  out.reserve(out.size() + r.months.size() * 240 + 4);
+  for (size_t k = 0; k < r.months.size(); ++k) {
+    json_month(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr,
+               k == 0);
+  }
   out += "]}\n";
   return out;
 }

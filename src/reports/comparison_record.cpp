@@ -1,0 +1,141 @@
+// The results of a pass, gathered month by month and finished once.
+#include "reports/comparison_record.h"
+
+#include <algorithm>
+
+#include "comparison/arm_schedule.h"
+#include "comparison/payments.h"
+#include "comparison/run_state.h"
+#include "reports/figure_text.h"
+#include "reports/shown_figures.h"
+#include "reports/summary_sentences.h"
+
+std::vector<int> horizon_months(int length, const std::vector<int>& extra) {
+  std::vector<int> months;
+  for (int years : {1, 2, 3, 5, 7, 10, 15, 20, 25, 30}) {
+    if (years * 12 <= length) {
+      months.push_back(years * 12);
+    }
+  }
+  if (length >= 1) {
+    months.push_back(length);
+  }
+  for (int m : extra) {
+    if (m >= 1 && m <= length) {
+      months.push_back(m);
+    }
+  }
+  std::sort(months.begin(), months.end());
+  months.erase(std::unique(months.begin(), months.end()), months.end());
+  return months;
+}
+
+comparison_record record_begin(const results_request& req) {
+  comparison_record r;
+  r.terms = req.terms;
+  r.costs = with_costs(req.terms);
+  r.custom = !yearly_schedule(req.terms);
+  r.horizon = horizon_months(req.terms.length, req.horizon);
+  r.keeps_months = req.keep_months;
+  r.keeps_costs = req.keep_months && req.keep_costs && r.costs;
+  if (r.keeps_months) {
+    size_t n = req.terms.length > 0 ? static_cast<size_t>(req.terms.length) : 0;
+    r.months.reserve(n);
+    if (r.keeps_costs) {
+      r.standings.reserve(n);
+    }
+  }
+  return r;
+}
+
+void record_month(comparison_record& r, const month_figures& f) {
+  if (r.first.j == 0) {
+    r.first = f;
+    r.highest = f;
+  }
+  r.last = f;
+  if (f.rose) {
+    // A change that shows the same rate and payment as the one before says
+    // nothing new.
+    const month_figures& before = r.rises.empty() ? r.first : r.rises.back();
+    if (f.j != before.j &&
+        (percent_text(f.arm_i) != percent_text(before.arm_i) ||
+         compare_shown(f.month_arm, before.month_arm) != 0)) {
+      r.rises.push_back(f);
+    }
+  }
+  if (f.month_arm != r.highest.month_arm &&
+      shown_above(f.month_arm, r.highest.month_arm)) {
+    r.highest = f;
+  }
+  // A month's standing, its costs to date in cents, is made only where it
+  // is kept; elsewhere the order of the costs is enough.
+  size_t kept = r.horizon_rows.size();
+  bool in_horizon = kept < r.horizon.size() && r.horizon[kept] == f.j;
+  bool dearer = cost_order(r.terms, f) == 1;
+  if (!in_horizon && !(r.keeps_costs) && !standing_kept(r.course, dearer)) {
+    note_order(r.course, dearer);
+  } else {
+    month_standing standing = standing_of(r.terms, f);
+    note_standing(r.course, standing);
+    if (in_horizon) {
+      horizon_row row;
+      row.s = standing;
+      r.horizon_rows.push_back(std::move(row));
+    }
+    if (r.keeps_costs) {
+      r.standings.push_back(standing);
+    }
+  }
+  if (r.keeps_months) {
+    r.months.push_back(f);
+  }
+}
+
+void record_end(comparison_record& r) {
+  r.break_even = named_break_even(r.course);
+  r.first_dearer = r.course.has_break_even ? r.course.break_even.f.j : 0;
+  r.closing = standing_of(r.terms, r.last);
+  r.totals = totals_of(r.terms, r.closing);
+  for (horizon_row& row : r.horizon_rows) {
+    row.cheaper = cheaper_of(row.s);
+    row.by = cheaper_amount(row.s);
+    row.words = cheaper_words(row.cheaper, row.by);
+  }
+  result_statements& w = r.words;
+  w.schedule = arm_schedule_words(r.terms);
+  w.cap_note = cap_below_start_text(r.terms);
+  w.break_even = break_even_text(r);
+  w.whole_term = whole_term_text(r);
+  w.highest = highest_payment_text(r.highest);
+  w.horizon_heading =
+      r.costs ? "Sold or refinanced after so many months: what each loan has "
+                "cost by then (interest and up-front costs), what is still "
+                "owed, and which has cost less"
+              : "Sold or refinanced after so many months: what each loan has "
+                "cost by then (the interest paid), what is still owed, and "
+                "which has cost less";
+}
+
+comparison_record record_of(const results_request& req,
+                            const std::vector<month_figures>& months) {
+  comparison_record r = record_begin(req);
+  for (const month_figures& f : months) {
+    record_month(r, f);
+  }
+  record_end(r);
+  return r;
+}
+
+comparison_record results_of(const results_request& req) {
+  const loan_terms& terms = req.terms;
+  run_state st;
+  compute_payments(terms, st);
+  start_pass(terms, st);
+  comparison_record r = record_begin(req);
+  for (int month = 1; month <= terms.length; ++month) {
+    record_month(r, compute_month(terms, st, month));
+  }
+  record_end(r);
+  return r;
+}
