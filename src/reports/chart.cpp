@@ -393,6 +393,17 @@ void draw_left_out(std::string& out, const chart_plan& p) {
            "id=\"left-out\" font-size=\"12\"", text);
 }
 
+// The line at the foot, at its right, that names the course of the ARM's
+// rate the curves follow; above the foot when the foot says what was left
+// out.
+void draw_scenario(std::string& out, const chart_plan& p) {
+  double y =
+      months_left_out(p.months) == 0 ? L::height - 10 : L::rate_bottom + 38;
+  svg_text(out, L::plot_right, y,
+           "id=\"scenario\" text-anchor=\"end\" font-size=\"11\"",
+           "ARM: " + p.record.scenario_words);
+}
+
 }  // namespace
 
 int break_even_month(const loan_terms& terms,
@@ -430,6 +441,11 @@ std::string chart_svg(const comparison_record& r) {
   }
   draw_legend(out, p);
   draw_left_out(out, p);
+  draw_scenario(out, p);
   svg_end(out);
   return out;
+}
+
+std::string chart_svg(const std::vector<comparison_record>& records) {
+  return chart_svg(records.front());
 }

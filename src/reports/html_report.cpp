@@ -88,18 +88,30 @@ void add_loans_row(page& p, const char* heading, const std::string& fixed,
   p.raw("</td></tr>\n");
 }
 
-void add_answer(page& p, const comparison_record& r) {
-  p.raw("<section id=\"answer\">\n<h2>The answer</h2>\n<p id=\"to-the-end\">");
+// The answer of the scenario of `r`: which loan costs less, the
+// break-even, the highest payment and the totals. The first scenario's
+// section and its parts have the plain ids ("answer", "to-the-end"); each
+// other's have its name after them ("answer-best").
+void add_answer(page& p, const comparison_record& r, bool first = true) {
+  std::string tail =
+      first ? std::string() : "-" + std::string(scenario_name(r.scenario));
+  p.raw("<section id=\"answer" + tail + "\">\n<h2>");
+  p.text(first ? std::string("The answer")
+               : "The answer, " +
+                     r.scenario_words.substr(0, r.scenario_words.find(':')));
+  p.raw("</h2>\n<p id=\"scenario" + tail + "\">");
+  p.text("ARM: " + r.scenario_words + ".");
+  p.raw("</p>\n<p id=\"to-the-end" + tail + "\">");
   p.text(as_one_line(r.words.whole_term));
-  p.raw("</p>\n<p id=\"break-even-answer\">");
+  p.raw("</p>\n<p id=\"break-even-answer" + tail + "\">");
   p.text(as_one_line(r.words.break_even));
-  p.raw("</p>\n<p id=\"highest\">");
+  p.raw("</p>\n<p id=\"highest" + tail + "\">");
   p.text(r.words.highest + " The fixed payment is " +
          shown_money(r.first.month) + " throughout.");
-  p.raw(
-      "</p>\n<table id=\"totals\">\n<caption>Over the whole term</caption>\n"
-      "<thead><tr><td></td><th scope=\"col\">Fixed loan</th>"
-      "<th scope=\"col\">ARM</th></tr></thead>\n<tbody>\n");
+  p.raw("</p>\n<table id=\"totals" + tail +
+        "\">\n<caption>Over the whole term</caption>\n"
+        "<thead><tr><td></td><th scope=\"col\">Fixed loan</th>"
+        "<th scope=\"col\">ARM</th></tr></thead>\n<tbody>\n");
   const loan_terms& terms = r.terms;
   const month_figures& last = r.last;
   const term_totals& totals = r.totals;
@@ -334,6 +346,11 @@ void html_escaped(std::string& out, std::string_view text) {
 }
 
 std::string html_report(const comparison_record& r) {
+  return html_report(std::vector<comparison_record>{r});
+}
+
+std::string html_report(const std::vector<comparison_record>& records) {
+  const comparison_record& r = records.front();
   const loan_terms& terms = r.terms;
   page p;
   p.out.reserve(2048 + r.months.size() * 220);
@@ -356,7 +373,9 @@ std::string html_report(const comparison_record& r) {
   p.raw("</p>\n</header>\n");
   add_terms(p, r);
   if (!r.months.empty()) {
-    add_answer(p, r);
+    for (const comparison_record& each : records) {
+      add_answer(p, each, &each == &records.front());
+    }
     add_schedule(p, r);
     add_horizon(p, r);
   }

@@ -126,27 +126,34 @@ std::string term_figure(const term_row& row, const loan_terms& terms,
          term;
 }
 
-}  // namespace
+// The figures' width.
+const int width = 12;
 
-std::string summary_text(const comparison_record& r) {
-  const int width = 12;
-  const loan_terms& terms = r.terms;
-  bool custom = r.custom;
-  bool costs = r.costs;
+// The title and the terms of `r`.
+std::string terms_part(const comparison_record& r) {
   std::string text =
       "A fixed-rate loan and an adjustable-rate loan (ARM) compared\n\nTerms\n";
   for (const term_row& row : term_rows()) {
     if (row.label != nullptr && term_in_summary(row, r)) {
-      text += line(row.label, term_figure(row, terms, width));
+      text += line(row.label, term_figure(row, r.terms, width));
     }
   }
-  if (custom) {
+  if (r.custom) {
     text += wrapped("ARM: " + r.words.schedule + ".", "  ");
   }
   if (!r.words.cap_note.empty()) {
     text += "  " + r.words.cap_note + "\n";
   }
+  return text;
+}
 
+// The scenario of `r`, named, and what it comes to: the payments, the
+// totals, the break-even and the horizon table.
+std::string pass_part(const comparison_record& r) {
+  const loan_terms& terms = r.terms;
+  bool custom = r.custom;
+  bool costs = r.costs;
+  std::string text = "\n" + wrapped("ARM: " + r.scenario_words + ".", "");
   const month_figures& first = r.first;
   text += "\nMonthly payments\n";
   text += line("Fixed loan", fixed_text(first.month, 2, width));
@@ -190,5 +197,19 @@ std::string summary_text(const comparison_record& r) {
   text += r.words.break_even;
   text += r.words.whole_term;
   text += horizon_table(r);
+  return text;
+}
+
+}  // namespace
+
+std::string summary_text(const comparison_record& r) {
+  return terms_part(r) + pass_part(r);
+}
+
+std::string summary_text(const std::vector<comparison_record>& records) {
+  std::string text = terms_part(records.front());
+  for (const comparison_record& r : records) {
+    text += pass_part(r);
+  }
   return text;
 }
