@@ -195,6 +195,24 @@ TEST(CommandLineOutputs, EveryOutputOfEveryScheduleIsKept) {
   EXPECT_LT(printed, static_cast<int>(sets.size()));
 }
 
+// The term sets that name several scenarios: every output but the
+// printout kept, and the printout, which shows one ARM rate a year of one
+// ARM, refused.
+TEST(CommandLineOutputs, EveryOutputOfEveryScenarioSetIsKept) {
+  std::vector<term_set> sets = term_sets("scenarios.txt");
+  ASSERT_GE(sets.size(), 2u);
+  for (const term_set& s : sets) {
+    program_run run = run_with(with(s.terms, {"--printout=-"}));
+    EXPECT_EQ(run.status, 2) << s.name;
+    EXPECT_EQ(run.out, "") << s.name;
+    // The 5/6 ARM's schedule is refused before its scenarios are.
+    EXPECT_EQ(run.err.rfind("loancompare: --printout shows one ", 0), 0u)
+        << s.name << ": " << run.err;
+    expect_every_output_kept(s, {summary_output, csv_output, chart_output,
+                                 json_output, html_output});
+  }
+}
+
 // The HTML page of each term set of pages.txt, on standard output and to a
 // file: its words, style sheet and layout as kept.
 TEST(CommandLineOutputs, EveryKeptPageIsTheSame) {
