@@ -20,7 +20,9 @@ loan by the same walk at its one rate. Then:
 - the summary: each scenario's heading line, its total interest and its
   break-even month, in order.
 
-The horizon tables, the HTML page and the chart are not worked out here.
+The chart: each scenario's curve named, every curve within the panel; the
+page: each scenario's answer, named. The horizon tables and the figures
+of the page and the chart are not worked out here.
 Usage: scenario_outputs_test.py FIXTURES_DIR; exits 0 when all holds."""
 
 import csv
@@ -158,6 +160,7 @@ def check(fixtures, name, words, failures):
     with open(os.path.join(fixtures, name + ".summary.txt"),
               encoding="utf-8") as f:
         summary = f.read()
+    check_chart_and_page(fixtures, name, names, fail)
     headings = [m.start() for m in re.finditer(r"^ARM: (?!\d)", summary,
                                                re.M)]
     if len(headings) != len(names):
@@ -178,6 +181,36 @@ def check(fixtures, name, words, failures):
         if (int(m[1]) if m else None) != be:
             fail(f"the summary's break-even of {s}: {m[0] if m else None}, "
                  f"the model's {be}")
+
+
+def check_chart_and_page(fixtures, name, names, fail):
+    """The chart's fan: the first scenario's curve, then each other's,
+    named in the legend, every vertex within the interest panel (the scales
+    take in every scenario); the page's answer of each scenario."""
+    with open(os.path.join(fixtures, name + ".svg"), encoding="utf-8") as f:
+        svg = f.read()
+    if f'id="scenario" text-anchor="end" font-size="11">ARM: ' \
+            f'{WORDS[names[0]]}</text>' not in svg:
+        fail("the chart does not name its first scenario")
+    if f">ARM, {names[0]} (total " not in svg:
+        fail(f"the chart's legend does not name {names[0]}")
+    for s in names[1:]:
+        m = re.search(f'<path id="arm-curve-{s}"[^>]* d="([^"]*)"', svg)
+        if not m:
+            fail(f"the chart has no curve of {s}")
+            continue
+        ys = [float(y) for y in re.findall(r"[ML][0-9.]+,([0-9.]+)", m[1])]
+        if not ys or min(ys) < 100 or max(ys) > 420:
+            fail(f"the chart's curve of {s} leaves the panel")
+        if f">ARM, {s}</text>" not in svg or f'id="arm-rate-{s}"' not in svg:
+            fail(f"the chart's legend or rate band lacks {s}")
+    with open(os.path.join(fixtures, name + ".html"), encoding="utf-8") as f:
+        page = f.read()
+    for k, s in enumerate(names):
+        tail = "" if k == 0 else "-" + s
+        if (f'<section id="answer{tail}">' not in page or
+                f'<p id="scenario{tail}">ARM: {WORDS[s]}.</p>' not in page):
+            fail(f"the page has no answer of {s}")
 
 
 def main():

@@ -60,7 +60,10 @@ int break_even_month(const loan_terms& terms,
 std::string chart_svg(const comparison_record& r);
 
 // The chart of the records of several scenarios (at least one), each of
-// which kept its months: that of the first.
+// which kept its months: that of the first, its legend's ARM named
+// ("ARM, worst") when there are others, and beside its curves a fan of
+// the others' (chart_fan.h: "arm-curve-NAME", "arm-rate-NAME",
+// "fan-legend"), all on scales that take in every scenario.
 std::string chart_svg(const std::vector<comparison_record>& records);
 
 // chart_svg() of the record of `months`, a pass over `terms`.

@@ -198,8 +198,8 @@ void add_horizon(page& p, const comparison_record& r) {
 
 // The chart, inline: the SVG document without its XML declaration, and
 // with a description after its title.
-void add_chart(page& p, const comparison_record& r) {
-  std::string svg = chart_svg(r);
+void add_chart(page& p, const std::vector<comparison_record>& records) {
+  std::string svg = chart_svg(records);
   size_t start = svg.find("<svg");
   size_t title_end = svg.find("</title>", start);
   p.raw(
@@ -218,7 +218,12 @@ void add_chart(page& p, const comparison_record& r) {
         "interest to date as a solid orange line, the fixed-rate loan's as "
         "a dashed blue line, with the break-even month marked where the "
         "ARM's passes the fixed loan's. Beneath them, the ARM's rate as a "
-        "solid orange step line and the fixed rate as a dashed blue line.");
+        "solid orange step line and the fixed rate as a dashed blue line." +
+        std::string(records.size() > 1
+                        ? " Beside them, each other scenario's ARM curve and "
+                          "rate, in a colour and a dash of its own, named in "
+                          "the legend."
+                        : ""));
     p.raw("</desc>");
     p.raw(whole_svg.substr(title_end));
   }
@@ -379,7 +384,7 @@ std::string html_report(const std::vector<comparison_record>& records) {
     add_schedule(p, r);
     add_horizon(p, r);
   }
-  add_chart(p, r);
+  add_chart(p, records);
   add_months(p, r);
   p.raw("</body>\n</html>\n");
   return std::move(p.out);
