@@ -213,6 +213,44 @@ TEST(CommandLineOutputs, EveryOutputOfEveryScenarioSetIsKept) {
   }
 }
 
+// The worst case named alone is the figures without --scenario, to the
+// digit: the CSV is every term set's kept table with a last field
+// "scenario" and "worst" in every record, the JSON its kept document with
+// "scenarios" of the one worst case (its payments, summary and months
+// those of the top level), and the summary its kept text.
+TEST(CommandLineOutputs, TheWorstCaseNamedIsTheFiguresWithoutIt) {
+  for (const std::string list : {"terms.txt", "schedules.txt"}) {
+    for (const term_set& s : term_sets(list)) {
+      SCOPED_TRACE(s.name);
+      program_run csv = run_with(with(s.terms, {"--scenario=worst", "-C"}));
+      std::string want;
+      std::string kept_csv = kept_file(s.name + ".csv");
+      for (size_t at = 0, end; at < kept_csv.size(); at = end + 2) {
+        end = kept_csv.find("\r\n", at);
+        want += kept_csv.substr(at, end - at) +
+                (at == 0 ? ",scenario\r\n" : ",worst\r\n");
+      }
+      EXPECT_EQ(first_difference(want, csv.out), "");
+      program_run summary = run_with(with(s.terms, {"--scenario=worst"}));
+      EXPECT_EQ(
+          first_difference(kept_file(s.name + ".summary.txt"), summary.out),
+          "");
+      program_run json = run_with(with(s.terms, {"--scenario=worst", "-J"}));
+      std::string kept_json = kept_file(s.name + ".json");
+      size_t payments = kept_json.find("\"payments\":");
+      ASSERT_NE(payments, std::string::npos);
+      std::string pass =
+          kept_json.substr(payments, kept_json.size() - 2 - payments);
+      EXPECT_EQ(
+          first_difference(kept_json.substr(0, kept_json.size() - 2) +
+                               ",\n\"scenarios\":[\n{\"name\":\"worst\",\n" +
+                               pass + "}]}\n",
+                           json.out),
+          "");
+    }
+  }
+}
+
 // The HTML page of each term set of pages.txt, on standard output and to a
 // file: its words, style sheet and layout as kept.
 TEST(CommandLineOutputs, EveryKeptPageIsTheSame) {
