@@ -198,14 +198,17 @@ def check_summary(c, text, terms, months, sched):
         c.equal("summary: ARM's total", m[2],
                 grouped(shown_total(fixed(loan, 2), fixed(last.cost_arm, 2))))
     for heading in ("A fixed-rate loan and an adjustable-rate loan (ARM) "
-                    "compared", "Terms", "Monthly payments"):
+                    "compared", "Terms", "Monthly payments",
+                    "ARM: worst case: every adjustment as high as the caps "
+                    "allow."):
         one(re.escape(heading), heading)
 
     # The closing paragraph: the break-even and the difference, each from
     # the costs to date as shown.
     blank = len(lines) - 1 - lines[::-1].index("")
     blanks = sum(1 for line in lines[:blank + 1] if line == "")
-    c.equal("summary: blank lines", blanks, 4)
+    # After the title, the terms, the scenario, the payments and the totals.
+    c.equal("summary: blank lines", blanks, 5)
     expected_lines += blanks + len(lines) - blank - 1
     closing = " ".join(lines[blank + 1:])
     what = "cost to date" if costs else "interest to date"

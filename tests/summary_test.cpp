@@ -84,6 +84,8 @@ TEST(Summary, TheWholeTextOfAShortPass) {
       "  ARM's cap                         5.0000 %\n"
       "  Term                                  25 months (2 years 1 month)\n"
       "\n"
+      "ARM: worst case: every adjustment as high as the caps allow.\n"
+      "\n"
       "Monthly payments\n"
       "  Fixed loan                         86.07\n"
       "  ARM from month 1                   84.69 at 3.0000 %\n"

@@ -11,6 +11,7 @@
 
 #include "command_line/message_text.h"
 #include "command_line/output_options.h"
+#include "command_line/scenario_plans.h"
 #include "command_line/usage_text.h"
 #include "console/output_file.h"
 #include "console/printer.h"
@@ -192,10 +193,22 @@ std::vector<output_text> output_texts(const command_request& req) {
     results.keep_months = results.keep_months || a.row->writer.needs_months;
     results.keep_costs = results.keep_costs || a.row->writer.needs_costs;
   }
-  comparison_record record = results_of(results);
+  // One pass a scenario named, in the order named; without --scenario the
+  // worst case alone, as the dialogue's pass.
+  std::vector<comparison_record> records;
+  if (!req.scenario_given) {
+    records.push_back(results_of(results));
+  } else {
+    for (scenario_plan& s : scenario_plans(req)) {
+      results.scenario = s.scenario.kind;
+      results.scenario_named = true;
+      results.plan = std::move(s.plan);
+      records.push_back(results_of(results));
+    }
+  }
   std::vector<output_text> texts;
   for (const asked_output& a : asked) {
-    texts.push_back({a.row, a.request->file, a.row->writer.write(record)});
+    texts.push_back({a.row, a.request->file, a.row->writer.write(records)});
   }
   return texts;
 }

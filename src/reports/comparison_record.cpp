@@ -30,6 +30,23 @@ std::vector<int> horizon_months(int length, const std::vector<int>& extra) {
   return months;
 }
 
+std::string scenario_words(scenario_kind kind) {
+  switch (kind) {
+    case scenario_kind::unchanged:
+      return "index unchanged: the rate moves toward the index plus the "
+             "margin as far as the caps allow";
+    case scenario_kind::best:
+      return "best case: every adjustment as low as the caps allow, down to "
+             "the floor";
+    case scenario_kind::path:
+      return "index path: the rate follows the index month by month as far "
+             "as the caps allow";
+    case scenario_kind::worst:
+      break;
+  }
+  return "worst case: every adjustment as high as the caps allow";
+}
+
 comparison_record record_begin(const results_request& req) {
   comparison_record r;
   r.terms = req.terms;
@@ -38,6 +55,9 @@ comparison_record record_begin(const results_request& req) {
   r.horizon = horizon_months(req.terms.length, req.horizon);
   r.keeps_months = req.keep_months;
   r.keeps_costs = req.keep_months && req.keep_costs && r.costs;
+  r.scenario = req.scenario;
+  r.scenario_named = req.scenario_named;
+  r.scenario_words = scenario_words(req.scenario);
   if (r.keeps_months) {
     size_t n = req.terms.length > 0 ? static_cast<size_t>(req.terms.length) : 0;
     r.months.reserve(n);
@@ -131,7 +151,11 @@ comparison_record results_of(const results_request& req) {
   const loan_terms& terms = req.terms;
   run_state st;
   compute_payments(terms, st);
-  start_pass(terms, st);
+  if (req.plan) {
+    start_pass(terms, *req.plan, st);
+  } else {
+    start_pass(terms, st);
+  }
   comparison_record r = record_begin(req);
   for (int month = 1; month <= terms.length; ++month) {
     record_month(r, compute_month(terms, st, month));

@@ -11,9 +11,11 @@
 #ifndef LOANCOMPARE_REPORTS_COMPARISON_RECORD_H_
 #define LOANCOMPARE_REPORTS_COMPARISON_RECORD_H_
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "comparison/arm_scenario.h"
 #include "comparison/loan_terms.h"
 #include "comparison/monthly_run.h"
 #include "reports/comparison_results.h"
@@ -28,7 +30,18 @@ struct results_request {
   std::vector<int> horizon;  // as named (--horizon), in any order
   bool keep_months = false;
   bool keep_costs = true;  // with keep_months
+  // The course of the ARM's rate the pass follows, and whether the user
+  // named it (--scenario): the outputs then say so in full (the CSV's
+  // column, the JSON's array). `plan` is that course's rates; without it
+  // the pass is the worst case of the terms' own rate-cap plan.
+  scenario_kind scenario = scenario_kind::worst;
+  bool scenario_named = false;
+  std::optional<rate_plan> plan = std::nullopt;
 };
+
+// The few words that say which course of the ARM's rate a record
+// follows: "worst case: every adjustment as high as the caps allow".
+std::string scenario_words(scenario_kind kind);
 
 // A month of the horizon table: what each loan has cost by then and still
 // owes (`s`), which has cost less and by how much.
@@ -64,6 +77,9 @@ struct comparison_record {
   std::vector<int> horizon;   // the horizon table's months, rising, each once
   bool keeps_months = false;  // every month is kept in `months`
   bool keeps_costs = false;   // ... and with costs each one's standing
+  scenario_kind scenario = scenario_kind::worst;  // the course it follows
+  bool scenario_named = false;  // named by the user (results_request)
+  std::string scenario_words;   // scenario_words(scenario)
 
   // Month by month.
   month_figures first;               // month 1; j is 0 before it is noted
@@ -107,8 +123,8 @@ void record_month(comparison_record& r, const month_figures& f);
 void record_end(comparison_record& r);
 
 // The one walk of the months for `req`: the payments, a pass from month
-// 1 to the term (the worst case, as the dialogue's), each month noted,
-// and the record finished.
+// 1 to the term (on `req.plan`, else the worst case, as the dialogue's),
+// each month noted, and the record finished.
 comparison_record results_of(const results_request& req);
 
 // The finished record of `months` (months 1 to n of a pass, in order).

@@ -88,18 +88,30 @@ void add_loans_row(page& p, const char* heading, const std::string& fixed,
   p.raw("</td></tr>\n");
 }
 
-void add_answer(page& p, const comparison_record& r) {
-  p.raw("<section id=\"answer\">\n<h2>The answer</h2>\n<p id=\"to-the-end\">");
+// The answer of the scenario of `r`: which loan costs less, the
+// break-even, the highest payment and the totals. The first scenario's
+// section and its parts have the plain ids ("answer", "to-the-end"); each
+// other's have its name after them ("answer-best").
+void add_answer(page& p, const comparison_record& r, bool first = true) {
+  std::string tail =
+      first ? std::string() : "-" + std::string(scenario_name(r.scenario));
+  p.raw("<section id=\"answer" + tail + "\">\n<h2>");
+  p.text(first ? std::string("The answer")
+               : "The answer, " +
+                     r.scenario_words.substr(0, r.scenario_words.find(':')));
+  p.raw("</h2>\n<p id=\"scenario" + tail + "\">");
+  p.text("ARM: " + r.scenario_words + ".");
+  p.raw("</p>\n<p id=\"to-the-end" + tail + "\">");
   p.text(as_one_line(r.words.whole_term));
-  p.raw("</p>\n<p id=\"break-even-answer\">");
+  p.raw("</p>\n<p id=\"break-even-answer" + tail + "\">");
   p.text(as_one_line(r.words.break_even));
-  p.raw("</p>\n<p id=\"highest\">");
+  p.raw("</p>\n<p id=\"highest" + tail + "\">");
   p.text(r.words.highest + " The fixed payment is " +
          grouped_money_text(r.first.month) + " throughout.");
-  p.raw(
-      "</p>\n<table id=\"totals\">\n<caption>Over the whole term</caption>\n"
-      "<thead><tr><td></td><th scope=\"col\">Fixed loan</th>"
-      "<th scope=\"col\">ARM</th></tr></thead>\n<tbody>\n");
+  p.raw("</p>\n<table id=\"totals" + tail +
+        "\">\n<caption>Over the whole term</caption>\n"
+        "<thead><tr><td></td><th scope=\"col\">Fixed loan</th>"
+        "<th scope=\"col\">ARM</th></tr></thead>\n<tbody>\n");
   const loan_terms& terms = r.terms;
   const month_figures& last = r.last;
   const term_totals& totals = r.totals;
@@ -188,8 +200,8 @@ void add_horizon(page& p, const comparison_record& r) {
 
 // The chart, inline: the SVG document without its XML declaration, and
 // with a description after its title.
-void add_chart(page& p, const comparison_record& r) {
-  std::string svg = chart_svg(r);
+void add_chart(page& p, const std::vector<comparison_record>& records) {
+  std::string svg = chart_svg(records);
   size_t start = svg.find("<svg");
   size_t title_end = svg.find("</title>", start);
   p.raw(
@@ -208,7 +220,12 @@ void add_chart(page& p, const comparison_record& r) {
         "interest to date as a solid orange line, the fixed-rate loan's as "
         "a dashed blue line, with the break-even month marked where the "
         "ARM's passes the fixed loan's. Beneath them, the ARM's rate as a "
-        "solid orange step line and the fixed rate as a dashed blue line.");
+        "solid orange step line and the fixed rate as a dashed blue line." +
+        std::string(records.size() > 1
+                        ? " Beside them, each other scenario's ARM curve and "
+                          "rate, in a colour and a dash of its own, named in "
+                          "the legend."
+                        : ""));
     p.raw("</desc>");
     p.raw(whole_svg.substr(title_end));
   }
@@ -342,6 +359,11 @@ void html_escaped(std::string& out, std::string_view text) {
 }
 
 std::string html_report(const comparison_record& r) {
+  return html_report(std::vector<comparison_record>{r});
+}
+
+std::string html_report(const std::vector<comparison_record>& records) {
+  const comparison_record& r = records.front();
   const loan_terms& terms = r.terms;
   page p;
   p.out.reserve(2048 + r.months.size() * 220);
@@ -364,11 +386,13 @@ std::string html_report(const comparison_record& r) {
   p.raw("</p>\n</header>\n");
   add_terms(p, r);
   if (!r.months.empty()) {
-    add_answer(p, r);
+    for (const comparison_record& each : records) {
+      add_answer(p, each, &each == &records.front());
+    }
     add_schedule(p, r);
     add_horizon(p, r);
   }
-  add_chart(p, r);
+  add_chart(p, records);
   add_months(p, r);
   p.raw("</body>\n</html>\n");
   return std::move(p.out);

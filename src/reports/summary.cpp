@@ -127,8 +127,8 @@ std::string term_figure(const term_row& row, const loan_terms& terms,
 }
 
 // The width of the figures' column: 12 characters, or the widest money
-// figure the summary writes in it, so that every figure's right end stands
-// in one column and the ARM's totals in one beside it.
+// figure the summary writes in it for `r`, so that every figure's right end
+// stands in one column and the ARM's totals in one beside it.
 int figures_width(const comparison_record& r) {
   size_t width = 12;
   auto widen = [&width](const std::string& figure) {
@@ -158,27 +158,32 @@ int figures_width(const comparison_record& r) {
   return static_cast<int>(width);
 }
 
-}  // namespace
-
-std::string summary_text(const comparison_record& r) {
-  const int width = figures_width(r);
-  const loan_terms& terms = r.terms;
-  bool custom = r.custom;
-  bool costs = r.costs;
+// The title and the terms of `r`, the figures' column `width` wide.
+std::string terms_part(const comparison_record& r, int width) {
   std::string text =
       "A fixed-rate loan and an adjustable-rate loan (ARM) compared\n\nTerms\n";
   for (const term_row& row : term_rows()) {
     if (row.label != nullptr && term_in_summary(row, r)) {
-      text += line(row.label, term_figure(row, terms, width));
+      text += line(row.label, term_figure(row, r.terms, width));
     }
   }
-  if (custom) {
+  if (r.custom) {
     text += wrapped("ARM: " + r.words.schedule + ".", "  ");
   }
   if (!r.words.cap_note.empty()) {
     text += "  " + r.words.cap_note + "\n";
   }
+  return text;
+}
 
+// The scenario of `r`, named, and what it comes to: the payments, the
+// totals, the break-even and the horizon table, the figures' column
+// `width` wide.
+std::string pass_part(const comparison_record& r, int width) {
+  const loan_terms& terms = r.terms;
+  bool custom = r.custom;
+  bool costs = r.costs;
+  std::string text = "\n" + wrapped("ARM: " + r.scenario_words + ".", "");
   const month_figures& first = r.first;
   text += "\nMonthly payments\n";
   text += line("Fixed loan", grouped_money_text(first.month, width));
@@ -227,5 +232,25 @@ std::string summary_text(const comparison_record& r) {
   text += r.words.break_even;
   text += r.words.whole_term;
   text += horizon_table(r);
+  return text;
+}
+
+}  // namespace
+
+std::string summary_text(const comparison_record& r) {
+  int width = figures_width(r);
+  return terms_part(r, width) + pass_part(r, width);
+}
+
+std::string summary_text(const std::vector<comparison_record>& records) {
+  // One column for every scenario's figures.
+  int width = 12;
+  for (const comparison_record& r : records) {
+    width = std::max(width, figures_width(r));
+  }
+  std::string text = terms_part(records.front(), width);
+  for (const comparison_record& r : records) {
+    text += pass_part(r, width);
+  }
   return text;
 }

@@ -204,23 +204,57 @@ void json_month(std::string& out, const month_figures& f,
   out += t.view();
 }
 
-}  // namespace
+// A JSON string of `text`, which holds no character JSON escapes.
+std::string json_string(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
 
-std::string json_document(const comparison_record& r) {
+// The payments, the summary and the months of `r`, each after its key,
+// one a line, as members of an object.
+std::string pass_members(const comparison_record& r) {
   std::string payments = payment_object(r.first);
   for (const month_figures& rise : r.rises) {
     payments += ",\n";
     payments += payment_object(rise);
   }
-  std::string out = std::string("{") + member("terms", terms_object(r), true) +
-                    ",\n" + member("payments", "[\n" + payments + "]", true) +
-                    ",\n" + member("summary", summary_object(r), true) +
+  std::string out = member("payments", "[\n" + payments + "]", true) + ",\n" +
+                    member("summary", summary_object(r), true) +
                     ",\n\"months\":[\n";
   out.reserve(out.size() + r.months.size() * 240 + 4);
   for (size_t k = 0; k < r.months.size(); ++k) {
     json_month(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr,
                k == 0);
   }
-  out += "]}\n";
-  return out;
+  return out + "]";
+}
+
+// The document's members up to its end.
+std::string first_members(const comparison_record& r) {
+  return std::string("{") + member("terms", terms_object(r), true) + ",\n" +
+         member("scenario", json_string(r.scenario_words), true) + ",\n" +
+         pass_members(r);
+}
+
+}  // namespace
+
+std::string json_document(const comparison_record& r) {
+  return first_members(r) + "}\n";
+}
+
+std::string json_document(const std::vector<comparison_record>& records) {
+  const comparison_record& first = records.front();
+  std::string out = first_members(first);
+  if (first.scenario_named) {
+    out += ",\n\"scenarios\":[\n";
+    for (size_t k = 0; k < records.size(); ++k) {
+      const comparison_record& r = records[k];
+      out += k == 0 ? "{" : ",\n{";
+      out += member("name", json_string(scenario_name(r.scenario)), true);
+      out += ",\n";
+      out += pass_members(r);
+      out += "}";
+    }
+    out += "]";
+  }
+  return out + "}\n";
 }
