@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,21 @@ struct report_text {
   }
 };
 
-// Appends `text` as it stands.
-void add_text(report_text& out, const char* text);
+// Appends the `len` bytes at `text` as they stand.
+void add_text(report_text& out, const char* text, size_t len);
+
+// Appends `text` as it stands. Inline, so that the length of a literal is
+// known where it is written rather than counted each time.
+inline void add_text(report_text& out, const char* text) {
+  size_t len = std::char_traits<char>::length(text);
+  if (out.spill.empty() && out.size + len < sizeof out.line) {
+    std::memcpy(out.line + out.size, text, len);
+    out.size += len;
+    out.line[out.size] = '\0';
+  } else {
+    add_text(out, text, len);
+  }
+}
 
 // Appends `x` with `decimals` decimals (at most 20), padded with blanks to
 // at least `width` characters: ("%-10.2f" is add_fixed(out, x, 2, 10,
