@@ -3,6 +3,7 @@
 // conversion of its own that gives them at a fraction of that.
 #include "reports/figure_text.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -30,9 +31,12 @@ void append_spilled(report_text& out, const char* text, size_t n) {
 // written in place. A figure's digits are copied as a block of a fixed
 // size (`wide` bytes, as many as its buffer always holds), which costs a
 // few moves rather than a call; what lies past `len` is written over next
-// or left past the end.
-void add_padded(report_text& out, const char* text, size_t len, int width,
-                align side, size_t wide = 0) {
+// or left past the end. Inlined into each conversion, whose widths and
+// blocks are then known where they are used.
+[[gnu::always_inline]] inline void add_padded(report_text& out,
+                                              const char* text, size_t len,
+                                              int width, align side,
+                                              size_t wide = 0) {
   size_t fill = width > 0 && static_cast<size_t>(width) > len
                     ? static_cast<size_t>(width) - len
                     : 0;
@@ -312,13 +316,16 @@ void add_cents(report_text& out, int64_t cents) {
   uint64_t size = cents < 0 ? uint64_t{0} - static_cast<uint64_t>(cents)
                             : static_cast<uint64_t>(cents);
   char* end = written_cents(text, cents < 0, size);
-  add_padded(out, text, static_cast<size_t>(end - text), 0, align::left,
-             figure_block);
+  // Never more than the block (20 digits, a sign and a point): said, so
+  // that no copy of more is made where the padding is inlined.
+  add_padded(out, text, std::min(static_cast<size_t>(end - text), figure_block),
+             0, align::left, figure_block);
 }
 
 void add_whole(report_text& out, int n, int width) {
   char text[figure_block];
   std::to_chars_result r = std::to_chars(text, text + sizeof text, n);
-  add_padded(out, text, static_cast<size_t>(r.ptr - text), width, align::right,
-             figure_block);
+  add_padded(out, text,
+             std::min(static_cast<size_t>(r.ptr - text), figure_block), width,
+             align::right, figure_block);
 }
