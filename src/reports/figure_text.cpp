@@ -110,6 +110,7 @@ uint64_t rounded_cents(double x) {
 // below 2^49 gives), so |x| * 10^4 = m * 5^4 / 2^(shift - 4), with m * 625
 // below 2^63, exactly: the quotient is the whole ten-thousandths, the
 // remainder against half the divisor rounds it, with no error anywhere.
+// `shift` below holds shift - 4.
 uint64_t rounded_ten_thousandths(double x) {
   uint64_t bits = std::bit_cast<uint64_t>(x);
   int biased = static_cast<int>(bits >> 52 & 0x7ff);
