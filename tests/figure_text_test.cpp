@@ -116,6 +116,56 @@ TEST(FigureText, MoneyIsWhatPrintfWritesForEveryDouble) {
   EXPECT_EQ(wrong, 0);
 }
 
+// Rates in percent, with four decimals, have the same whole-number
+// conversion below 2^49: drawn rates as the reports scale them (a fraction
+// times 100), exact ties of half a ten-thousandth (k/32 and k/2^20 with
+// their fifth decimal a 5), figures either side of 2^49 where the general
+// conversion takes over, subnormals and both zeros; as "%.4f" and in the
+// screen's "%4.4f" field.
+TEST(FigureText, RatesAreWhatPrintfWritesForEveryDouble) {
+  std::vector<double> values = {
+      0x1p49,   0x1p49 - 0.5, -0x1p49 + 1, 0x1p49 - 1e-2, 0x1p48 + 0.5,
+      0.00005,  0.00015,      0.00025,     4.50005,       5e-324,
+      -5e-324,  0x1p-60,      -0.0,        0.0,           9.99995,
+      99.99995, 0.045 * 100,  0.095 * 100};
+  for (int k = -40000; k <= 40000; ++k) {
+    values.push_back(k / 32.0);
+    values.push_back(k / 32.0 + 1e6);
+    values.push_back(std::ldexp(k, -20));
+    values.push_back(std::ldexp(k, 30) / 32);
+  }
+  uint64_t state = 2463534242u * 2654435761u;  // xorshift64
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 1000000; ++i) {
+    uint64_t r = next();
+    // A yearly rate of up to 100 %, scaled as the reports scale it.
+    values.push_back(static_cast<double>(r >> 11) * 0x1p-53 * 100);
+    uint64_t s = next();
+    double x = std::ldexp(static_cast<double>(s >> 11),
+                          static_cast<int>(s % 120) - 110);
+    values.push_back(s & 1 ? -x : x);
+  }
+  const field rates[] = {{"%.4f", 4, 0, align::right},
+                         {"%4.4f", 4, 4, align::right}};
+  for (const field& f : rates) {
+    int wrong = 0;
+    for (double x : values) {
+      std::string expected = "[" + printf_text(f.format, x) + "]";
+      std::string ours = our_text(f, x);
+      if (ours != expected && ++wrong <= 10) {
+        ADD_FAILURE() << f.format << " of " << std::hexfloat << x << ": "
+                      << ours << " for " << expected;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << f.format;
+  }
+}
+
 TEST(FigureText, WholeNumbersAsPercentD) {
   const struct {
     int n;

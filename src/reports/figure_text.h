@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,24 @@ struct report_text {
   }
 };
 
-// Appends `text` as it stands.
-void add_text(report_text& out, const char* text);
+// Appends the `len` bytes at `text` as they stand.
+void add_text(report_text& out, const char* text, size_t len);
+
+// Appends `text` as it stands. Inline, so that a line that stays in `line`
+// takes it in one copy, and the length of a literal is known where it is
+// written rather than counted each time.
+inline void add_text(report_text& out, std::string_view text) {
+  if (out.spill.empty() && out.size + text.size() < sizeof out.line) {
+    std::memcpy(out.line + out.size, text.data(), text.size());
+    out.size += text.size();
+    out.line[out.size] = '\0';
+  } else {
+    add_text(out, text.data(), text.size());
+  }
+}
+inline void add_text(report_text& out, const char* text) {
+  add_text(out, std::string_view(text));
+}
 
 // Appends `x` with `decimals` decimals (at most 20), padded with blanks to
 // at least `width` characters: ("%-10.2f" is add_fixed(out, x, 2, 10,

@@ -186,7 +186,7 @@ void json_month(std::string& out, const month_figures& f,
   }
   for (size_t k = 0; k < columns.size(); ++k) {
     const month_column& c = *columns[k];
-    add_text(t, keys[k].c_str());
+    add_text(t, keys[k]);
     switch (c.form) {
       case column_form::count:
         add_whole(t, f.*c.count);
