@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "reports/figure_text.h"
+
 namespace {
 
 // A shown figure taken apart: its sign and its digits without the point,
@@ -125,6 +127,13 @@ int compare_shown(double a, double b) {
   }
   if (std::isinf(a) || std::isinf(b)) {
     return a < b ? -1 : a > b ? 1 : 0;
+  }
+  // The shown cents, converted exactly, compare as the shown digits do;
+  // only figures too large for 64-bit cents go to the decimal digits.
+  int64_t ca = 0;
+  int64_t cb = 0;
+  if (shown_cents(a, ca) && shown_cents(b, cb)) {
+    return ca < cb ? -1 : ca > cb ? 1 : 0;
   }
   decimal x = decimal_of(a);
   decimal y = decimal_of(b);
