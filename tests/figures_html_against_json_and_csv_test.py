@@ -167,7 +167,9 @@ def agree(name, args, marked):
         shown = [month, row["tbody"][len("year-"):]] + cells[1:]
         want = [text(m["month"]), text(m["year"])] + [text(m[k])
                                                       for k in fields]
-        from_csv = [rec[0], rec[1]] + rec[3:]
+        # The CSV's last four fields, each month's interest and principal,
+        # the page does not show.
+        from_csv = [rec[0], rec[1]] + rec[3:-4]
         sums = True
         if costs:
             sums = (Decimal(cells[8]) == Decimal(cells[4]) +
@@ -175,7 +177,7 @@ def agree(name, args, marked):
                     Decimal(cells[5]) + doc["terms"]["fixed_costs"])
             if dearer is None and Decimal(cells[8]) > Decimal(cells[9]):
                 dearer = int(month)
-        if (shown != want or shown != from_csv or len(rec) != columns + 2
+        if (shown != want or shown != from_csv or len(rec) != columns + 6
                 or not sums):
             bad += 1
             if bad <= 3:

@@ -149,8 +149,15 @@ def check_json(c, text, terms, months, s):
 
     records = doc.get("months", [])
     c.equal("JSON: months", len(records), n)
+    before = None
     for r, f in zip(records, months):
         where = f"JSON month {f.j}"
+        shown = tuple(r.get(k) or "nan" for k in (
+            "arm_interest_to_date", "fixed_interest_to_date", "arm_balance",
+            "fixed_balance"))
+        parts = [r.get(k) or "nan" for k in kept.PART_KEYS]
+        kept.check_parts_reconcile(c, where, parts, shown, before, loan)
+        before = shown
         c.equal(where, [r.get(k) for k in ("month", "year", "month_of_year")],
                 [str(f.j), str(f.year), str(f.month_of_year)])
         figures = {"arm_rate_percent": (kept.to_double(f.rate * 100), 4),
@@ -162,6 +169,8 @@ def check_json(c, text, terms, months, s):
                    "fixed_balance": (f.fix_balance, 2),
                    "arm_cost_to_date": (f.arm_cost, 2),
                    "fixed_cost_to_date": (f.fix_cost, 2)}
+        for key, x in zip(kept.PART_KEYS, f.parts):
+            figures[key] = (x, 2)
         for key in r:
             if key in ("month", "year", "month_of_year"):
                 continue
@@ -169,4 +178,6 @@ def check_json(c, text, terms, months, s):
                 c.fail(f"{where}: {key}, a figure this check does not know")
                 continue
             x, decimals = figures[key]
+            if x is None:
+                continue  # a part beyond a double's cents, reconciled above
             c.figure(f"{where} {key}", r[key], x, decimals)

@@ -280,7 +280,57 @@ def walk(loan, fix, arm, step, cap, n, initial=12, interval=12, first=None,
         f.drawn_arm = drawn_cost(f.arm, arm_costs)
         f.drawn_fix = drawn_cost(f.fix, fix_costs)
         months.append(f)
+    shown_parts(months, loan)
     return months
+
+
+def shown_minus(a, b):
+    """The shown a less the shown b, exactly; where either is not finite,
+    their double difference; None where either is beyond a double's cents,
+    as the model's shown figure may differ from the program's there (the
+    parts are then held to the figures written beside them alone)."""
+    if is_special(a) or is_special(b):
+        return as_float(a) - as_float(b)
+    if max(abs(a), abs(b)) >= Fraction(2 ** 53, 100):
+        return None  # shown within a few units of its last place only
+    return Fraction(fixed(a, 2)) - Fraction(fixed(b, 2))
+
+
+def shown_parts(months, loan):
+    """Each month's interest and principal of both loans, as the outputs
+    show them in the exact ledger: the shown interest to date less the
+    month before's, the shown balance before (the amount, before month 1)
+    less the month's."""
+    before = None
+    for f in months:
+        f.parts = (
+            shown_minus(f.arm, before.arm if before else Fraction(0)),
+            shown_minus(before.arm_balance if before else loan,
+                        f.arm_balance),
+            shown_minus(f.fix, before.fix if before else Fraction(0)),
+            shown_minus(before.fix_balance if before else loan,
+                        f.fix_balance))
+        before = f
+
+
+PART_KEYS = ("arm_interest", "arm_principal", "fixed_interest",
+             "fixed_principal")
+
+
+def check_parts_reconcile(c, where, parts, shown, before, loan):
+    """The month's parts as written (`parts`, four texts) against the
+    figures written beside them (`shown`: the interest to date and balance
+    of each loan, this month's and the month before's, or None): each is
+    the exact difference of those, where they are finite."""
+    pairs = ((shown[0], before[0] if before else "0.00"),
+             (before[2] if before else fixed(loan, 2), shown[2]),
+             (shown[1], before[1] if before else "0.00"),
+             (before[3] if before else fixed(loan, 2), shown[3]))
+    for key, part, (a, b) in zip(PART_KEYS, parts, pairs):
+        if "n" in a or "n" in b:
+            continue
+        c.equal(f"{where} {key} reconciles", part,
+                fixed(Fraction(a) - Fraction(b), 2))
 
 
 def shown_cost(interest, costs):
@@ -378,9 +428,10 @@ class Checker:
         self.failures.append(f"{self.name}: {text}")
 
 
-def check_csv(c, text, months, costs=False):
+def check_csv(c, text, months, costs=False, loan=Fraction(0)):
     """The table; with up-front costs, each loan's cost to date after its
-    ten columns."""
+    ten columns; then each month's interest and principal of both loans,
+    as worked out and as the difference of the figures beside them."""
     records = text.split("\r\n")
     c.equal("CSV: the last record ends in CR LF", records[-1], "")
     records = records[:-1]
@@ -389,16 +440,29 @@ def check_csv(c, text, months, costs=False):
             "month,year,month_of_year,arm_rate_percent,arm_payment,"
             "fixed_payment,arm_interest_to_date,fixed_interest_to_date,"
             "arm_balance,fixed_balance" +
-            (",arm_cost_to_date,fixed_cost_to_date" if costs else ""))
+            (",arm_cost_to_date,fixed_cost_to_date" if costs else "") +
+            "," + ",".join(PART_KEYS))
     c.equal("CSV: records", len(records) - 1, len(months))
+    before = None
     for record, f in zip(records[1:], months):
         fields = record.split(",")
         where = f"CSV month {f.j}"
+        if len(fields) < 14:
+            c.fail(f"{where}: {len(fields)} fields")
+            continue
+        parts = fields[-4:]
+        fields = fields[:-4]
+        for key, part, x in zip(PART_KEYS, parts, f.parts):
+            if x is not None:
+                c.figure(f"{where} {key}", part, x)
+        shown = (fields[6], fields[7], fields[8], fields[9])
+        check_parts_reconcile(c, where, parts, shown, before, loan)
+        before = shown
         if costs and len(fields) == 12:
             c.figure(where + " ARM cost", fields[10], f.cost_arm)
             c.figure(where + " fixed cost", fields[11], f.cost_fix)
             fields = fields[:10]
-        if len(fields) != 10 or (costs and len(record.split(",")) != 12):
+        if len(fields) != 10 or (costs and len(record.split(",")) != 16):
             c.fail(f"{where}: {len(fields)} fields")
             continue
         c.equal(where, fields[:3],
@@ -1103,7 +1167,7 @@ def main():
     checked += [(name, v, ("html",))
                 for name, v in term_sets(folder, "pages.txt")]
     checks = {"csv": lambda c, text, terms, months, sched:
-              check_csv(c, text, months, sched.costs),
+              check_csv(c, text, months, sched.costs, terms[0]),
               "summary.txt": check_summary,
               "printout.txt": lambda c, text, terms, months, sched:
               check_printout(c, text, terms, months),

@@ -83,6 +83,7 @@ def months_of(v):
         m.arm_cost, m.fix_cost = x["cost"], y["cost"]
         m.rose = x["rose"]
         months.append(m)
+    kept.shown_parts(months, loan)
     return (loan, fix, arm, step, cap, n), s, months
 
 

@@ -326,11 +326,13 @@ TEST(HtmlReport, HasTheFiguresOfTheSummaryAndTheCsvTable) {
     ASSERT_EQ(records.size(), rows.size());
     for (size_t k = 0; k < rows.size(); ++k) {
       ASSERT_EQ(rows[k].size(), 8u) << k;
-      ASSERT_EQ(records[k].size(), 10u) << k;
+      ASSERT_EQ(records[k].size(), 14u) << k;
       // The month, the ARM's rate and payment, the fixed payment, both
-      // interests to date and both balances owed.
+      // interests to date and both balances owed (the month's interest and
+      // principal, after them, the page does not show).
       strings from_csv = {records[k][0]};
-      from_csv.insert(from_csv.end(), records[k].begin() + 3, records[k].end());
+      from_csv.insert(from_csv.end(), records[k].begin() + 3,
+                      records[k].begin() + 10);
       ASSERT_EQ(rows[k], from_csv) << "month " << k + 1;
     }
     // The answer says what the summary says, in its words and figures.

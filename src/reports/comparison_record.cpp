@@ -38,17 +38,22 @@ comparison_record record_begin(const results_request& req) {
   r.horizon = horizon_months(req.terms.length, req.horizon);
   r.keeps_months = req.keep_months;
   r.keeps_costs = req.keep_months && req.keep_costs && r.costs;
+  r.keeps_splits = req.keep_months && req.keep_costs;
   if (r.keeps_months) {
     size_t n = req.terms.length > 0 ? static_cast<size_t>(req.terms.length) : 0;
     r.months.reserve(n);
     if (r.keeps_costs) {
       r.standings.reserve(n);
     }
+    if (r.keeps_splits) {
+      r.splits.reserve(n);
+    }
   }
   return r;
 }
 
-void record_month(comparison_record& r, const month_figures& f) {
+void record_month(comparison_record& r, const month_figures& f,
+                  const month_split* split) {
   if (r.first.j == 0) {
     r.first = f;
     r.highest = f;
@@ -86,6 +91,12 @@ void record_month(comparison_record& r, const month_figures& f) {
     if (r.keeps_costs) {
       r.standings.push_back(standing);
     }
+  }
+  if (r.keeps_splits) {
+    r.splits.push_back(
+        split ? *split
+              : split_of(f, r.months.empty() ? nullptr : &r.months.back(),
+                         r.terms.loan));
   }
   if (r.keeps_months) {
     r.months.push_back(f);

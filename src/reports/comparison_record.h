@@ -17,12 +17,13 @@
 #include "comparison/loan_terms.h"
 #include "comparison/monthly_run.h"
 #include "reports/comparison_results.h"
+#include "reports/month_split.h"
 
 // What the stage is asked to gather: the terms of the pass, the months
 // named for the horizon table besides the usual ones, and whether every
 // month is kept (for the outputs written from the whole term at once),
-// and with up-front costs each kept month's standing too (for the outputs
-// that write each month's costs to date).
+// and each kept month's interest and principal, with up-front costs its
+// standing too (for the outputs that write the month record's columns).
 struct results_request {
   loan_terms terms;
   std::vector<int> horizon;  // as named (--horizon), in any order
@@ -76,6 +77,9 @@ struct comparison_record {
   // With costs, and when asked (keep_costs), also each kept month's
   // standing; the outputs that write each month's costs to date read it.
   std::vector<month_standing> standings;
+  // When asked (keep_costs), each kept month's interest and principal.
+  bool keeps_splits = false;
+  std::vector<month_split> splits;
 
   // At the end.
   int break_even = 0;      // the month named as the break-even (0: none)
@@ -96,8 +100,11 @@ std::vector<int> horizon_months(int length, const std::vector<int>& extra);
 comparison_record record_begin(const results_request& req);
 
 // Notes month `f`, the month after the latest one noted, and keeps it
-// (with costs, its standing too) when the record keeps its months.
-void record_month(comparison_record& r, const month_figures& f);
+// (its split, and with costs its standing too) when the record keeps its
+// months. The split is `split` where given (a cents ledger's own), else
+// the exact ledger's, from the figures as shown (split_of()).
+void record_month(comparison_record& r, const month_figures& f,
+                  const month_split* split = nullptr);
 
 // Finishes the record once every month is noted.
 void record_end(comparison_record& r);

@@ -163,9 +163,11 @@ std::string summary_object(const comparison_record& r) {
 // Appends the record of month `f`, after a comma unless it is the
 // `first`: the shown columns' figures (month_columns.h) under their keys;
 // with up-front costs (`costs`, its standing, else null) each loan's cost
-// to date among them; null where a figure is not finite.
+// to date among them, and each loan's interest and principal of the month
+// (`split`); null where a figure is not finite.
 void json_month(std::string& out, const month_figures& f,
-                const month_standing* costs, bool first) {
+                const month_standing* costs, const month_split& split,
+                bool first) {
   // Each shown column's key as it stands in a month: "{\"month\":",
   // ",\"year\":", ..., made once for either set of columns.
   auto keys_of = [](bool with) {
@@ -199,6 +201,13 @@ void json_month(std::string& out, const month_figures& f,
       case column_form::cost:
         add_json_cost(t, (*costs).*c.cost);
         break;
+      case column_form::part:
+        if (part_finite(split.*c.part)) {
+          add_part(t, split.*c.part);
+        } else {
+          add_text(t, "null");
+        }
+        break;
     }
   }
   add_text(t, "}");
@@ -217,10 +226,10 @@ std::string json_document(const comparison_record& r) {
                     ",\n" + member("payments", "[\n" + payments + "]", true) +
                     ",\n" + member("summary", summary_object(r), true) +
                     ",\n\"months\":[\n";
-  out.reserve(out.size() + r.months.size() * 240 + 4);
+  out.reserve(out.size() + r.months.size() * 330 + 4);
   for (size_t k = 0; k < r.months.size(); ++k) {
     json_month(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr,
-               k == 0);
+               r.splits.at(k), k == 0);
   }
   out += "]}\n";
   return out;
