@@ -202,7 +202,7 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
       {"--arm-costs", "0", "(no line Up-front costs, ARM)", nullptr},
       {"--arm-costs", "-0", "(no line Up-front costs, ARM)", nullptr},
       {"--arm-costs", "0.005", "0.01", nullptr},
-      {"--arm-costs", "1e13", "10000000000000.00", nullptr},
+      {"--arm-costs", "89999.99", "89999.99", nullptr},
       {"--arm-costs", "0.004", nullptr,
        "must be 0 or at least 0.005: below half a cent it shows as 0.00"},
       {"--arm-costs", "1e-400", nullptr,
@@ -253,6 +253,27 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
                                              : "Fixed rate";
     EXPECT_EQ(stated(run.out, label), c.shown) << c.text;
   }
+  // The top of a cost's range, ten trillion, is read; costs that leave
+  // nothing financed, the amount or more, are refused whatever their size.
+  {
+    program_run run =
+        run_with({"-a", "1e13", "-f", ".07", "-r", ".045", "-s", ".01", "-c",
+                  ".095", "-m", "360", "--fixed-costs", "9999999999999.99"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(stated(run.out, "Up-front costs, fixed loan"),
+              "9999999999999.99");
+  }
+  for (const char* cost : {"--arm-costs", "--fixed-costs"}) {
+    for (const char* size : {"1e13", "90000"}) {
+      strings args = example_with("-a", "90000");
+      args.insert(args.end(), {cost, size});
+      expect_usage_error(
+          args, std::string(cost) + " " +
+                    (size[1] == 'e' ? "10000000000000.00" : "90000.00") +
+                    " leave nothing financed: the costs must "
+                    "be below the amount, 90000.00");
+    }
+  }
   // Blanks of any kind before or after a number; the message shows a
   // control character by its octal code.
   const struct {
@@ -277,10 +298,19 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
 // under 32767 / 12 + 1 times ten trillion, with the costs, about 2.7e18
 // cents.
 TEST(CommandLineRules, TheLargestFiguresFitInWholeCents) {
-  const strings highest = {
-      "-a",        "1e13",          "-f",      ".9999999999999999", "-m",
-      "32767",     "--fixed-costs", "1e13",    "--arm-costs",       "1e13",
-      "--horizon", "1,360,32767",   "--json=-"};
+  const strings highest = {"-a",
+                           "1e13",
+                           "-f",
+                           ".9999999999999999",
+                           "-m",
+                           "32767",
+                           "--fixed-costs",
+                           "9999999999999.99",
+                           "--arm-costs",
+                           "9999999999999.99",
+                           "--horizon",
+                           "1,360,32767",
+                           "--json=-"};
   for (const strings& arm :
        {strings{"-r", ".9999999999999999", "-s", "0", "-c",
                 ".9999999999999999"},

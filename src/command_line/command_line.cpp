@@ -6,17 +6,20 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "command_line/message_text.h"
 #include "command_line/output_options.h"
 #include "command_line/usage_text.h"
+#include "comparison/ledger_terms.h"
 #include "console/output_file.h"
 #include "console/printer.h"
 #include "console/signals.h"
 #include "outputs/output_writer.h"
 #include "reports/comparison_record.h"
+#include "reports/shown_figures.h"
 
 namespace {
 
@@ -183,11 +186,46 @@ int usage(const std::string& error) {
   return 2;
 }
 
+// The terms of `req` as the Loan Estimate and the cents ledgers read
+// them. The note's index, margin and floor are filled here, the one place,
+// from the request where it holds them; until options give them they stay
+// unset, and the ARM's figures that need them are not shown.
+std::optional<estimate_terms> estimate_terms_of(const command_request& req) {
+  ledger_terms t = ledger_terms_of(req.terms);
+  if (!t.ok) {
+    return std::nullopt;
+  }
+  return t.estimate;
+}
+
+// Why the terms of `req` can have no Loan Estimate, as a usage error, or
+// "" where they can.
+std::string estimate_fault_text(const command_request& req) {
+  std::optional<estimate_terms> t = estimate_terms_of(req);
+  switch (t ? estimate_fault_of(*t) : estimate_fault::outside_ledger) {
+    case estimate_fault::none:
+      return "";
+    case estimate_fault::fixed_costs_not_below_amount:
+      return "--fixed-costs " + shown_money(req.terms.fix_costs) +
+             " leave nothing financed: the costs must be below the amount, " +
+             shown_money(req.terms.loan);
+    case estimate_fault::arm_costs_not_below_amount:
+      return "--arm-costs " + shown_money(req.terms.arm_costs) +
+             " leave nothing financed: the costs must be below the amount, " +
+             shown_money(req.terms.loan);
+    case estimate_fault::outside_ledger:
+      break;
+  }
+  return "these terms cannot be kept in a ledger of whole cents";
+}
+
 }  // namespace
 
 std::vector<output_text> output_texts(const command_request& req) {
   std::vector<asked_output> asked = asked_in_written_order(req);
   results_request results{req.terms, req.horizon, false, false};
+  results.estimate = estimate_terms_of(req);
+  results.ledger = req.ledger;
   for (const asked_output& a : asked) {
     results.keep_months = results.keep_months || a.row->writer.needs_months;
     results.keep_costs = results.keep_costs || a.row->writer.needs_costs;
@@ -218,6 +256,10 @@ int run_command_line(const command_request& req) {
   std::string same = same_file_named(req);
   if (!same.empty()) {
     return usage(same);
+  }
+  std::string fault = estimate_fault_text(req);
+  if (!fault.empty()) {
+    return usage(fault);
   }
   bool ok = true;
   for (const output_text& out : output_texts(req)) {

@@ -97,6 +97,9 @@ std::string subtitle_text(const comparison_record& r, size_t& second) {
 // takes two lines of a smaller size when it has two.
 void draw_heading(std::string& out, const comparison_record& r, bool costs) {
   std::string title = title_text(costs);
+  if (r.ledger == ledger_kind::cents) {
+    title += " (cents ledger)";
+  }
   size_t second = std::string::npos;
   std::string subtitle = subtitle_text(r, second);
   svg_begin(out, L::width, L::height,

@@ -119,6 +119,11 @@ void record_end(comparison_record& r) {
   w.break_even = break_even_text(r);
   w.whole_term = whole_term_text(r);
   w.highest = highest_payment_text(r.highest);
+  w.ledger = r.ledger == ledger_kind::cents
+                 ? "Ledger: each loan kept in whole cents, as a servicer "
+                   "keeps it: each payment and each month's interest "
+                   "rounded to the cent, the last payment what is left."
+                 : "";
   w.horizon_heading =
       r.costs ? "Sold or refinanced after so many months: what each loan has "
                 "cost by then (interest and up-front costs), what is still "
@@ -138,14 +143,63 @@ comparison_record record_of(const results_request& req,
   return r;
 }
 
+namespace {
+
+double dollars(std::int64_t cents) {
+  return static_cast<double>(cents) / 100;
+}
+
+}  // namespace
+
+month_figures cents_month(const cents_ledger& arm, const cents_ledger& fixed,
+                          std::int64_t arm_costs, std::int64_t fixed_costs,
+                          int j, month_split& split) {
+  const ledger_month& a = arm.months.at(static_cast<size_t>(j) - 1);
+  const ledger_month& x = fixed.months.at(static_cast<size_t>(j) - 1);
+  month_figures f;
+  f.j = static_cast<int16_t>(j);
+  f.year = static_cast<int16_t>((j - 1) / 12 + 1);
+  f.month_of_year = static_cast<int16_t>((j - 1) % 12 + 1);
+  f.year_begins = f.month_of_year == 1;
+  f.rose = j > 1 && a.yearly != arm.months[static_cast<size_t>(j) - 2].yearly;
+  f.arm_i = to_double(a.yearly);
+  f.month_arm = dollars(a.payment);
+  f.month = dollars(x.payment);
+  f.total_I_arm = dollars(a.interest_to_date);
+  f.total_I_fix = dollars(x.interest_to_date);
+  f.balance_arm = dollars(a.owed);
+  f.balance_fix = dollars(x.owed);
+  f.cost_arm = dollars(a.interest_to_date + arm_costs);
+  f.cost_fix = dollars(x.interest_to_date + fixed_costs);
+  split = {part_in_cents(a.interest), part_in_cents(a.principal),
+           part_in_cents(x.interest), part_in_cents(x.principal)};
+  return f;
+}
+
 comparison_record results_of(const results_request& req) {
   const loan_terms& terms = req.terms;
-  run_state st;
-  compute_payments(terms, st);
-  start_pass(terms, st);
   comparison_record r = record_begin(req);
-  for (int month = 1; month <= terms.length; ++month) {
-    record_month(r, compute_month(terms, st, month));
+  if (req.estimate) {
+    r.estimate = loan_estimate_of(*req.estimate);
+  }
+  if (req.ledger == ledger_kind::cents && r.estimate &&
+      r.estimate->fault == estimate_fault::none) {
+    r.ledger = ledger_kind::cents;
+    const cents_ledger& arm = r.estimate->arm_worst;
+    const cents_ledger& fixed = r.estimate->fixed.ledger;
+    for (int month = 1; month <= terms.length; ++month) {
+      month_split split;
+      month_figures f = cents_month(arm, fixed, req.estimate->arm_costs,
+                                    req.estimate->fixed_costs, month, split);
+      record_month(r, f, &split);
+    }
+  } else {
+    run_state st;
+    compute_payments(terms, st);
+    start_pass(terms, st);
+    for (int month = 1; month <= terms.length; ++month) {
+      record_month(r, compute_month(terms, st, month));
+    }
   }
   record_end(r);
   return r;

@@ -11,9 +11,13 @@
 #ifndef LOANCOMPARE_REPORTS_COMPARISON_RECORD_H_
 #define LOANCOMPARE_REPORTS_COMPARISON_RECORD_H_
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "comparison/cents_ledger.h"
+#include "comparison/loan_estimate_figures.h"
 #include "comparison/loan_terms.h"
 #include "comparison/monthly_run.h"
 #include "reports/comparison_results.h"
@@ -29,6 +33,13 @@ struct results_request {
   std::vector<int> horizon;  // as named (--horizon), in any order
   bool keep_months = false;
   bool keep_costs = true;  // with keep_months
+  // The terms as the Loan Estimate reads them, where its section is
+  // wanted; with them, `ledger` says which ledger the months follow: the
+  // exact pass, or each loan's cents ledger (the fixed loan's, and the
+  // ARM's in the worst case), which needs terms the Loan Estimate takes
+  // (estimate_fault_of() none; else the months follow the exact pass).
+  std::optional<estimate_terms> estimate = std::nullopt;
+  ledger_kind ledger = ledger_kind::exact;
 };
 
 // A month of the horizon table: what each loan has cost by then and still
@@ -49,6 +60,8 @@ struct result_statements {
   std::string whole_term;       // which loan costs less over the whole term
   std::string highest;          // the ARM's highest payment, one line, no "\n"
   std::string horizon_heading;  // the horizon table's caption, one line
+  std::string ledger;  // the ledger in force, in the cents ledger; else
+                       // empty (the exact figures say nothing of it)
 };
 
 // Everything the outputs state of a pass. Filled by record_month() month
@@ -61,6 +74,10 @@ struct comparison_record {
   std::vector<int> horizon;   // the horizon table's months, rising, each once
   bool keeps_months = false;  // every month is kept in `months`
   bool keeps_costs = false;   // ... and with costs each one's standing
+  ledger_kind ledger = ledger_kind::exact;  // the ledger the months follow
+  // The Loan Estimate's section, where asked for (its `fault` none or
+  // the reason it cannot be made).
+  std::optional<loan_estimate_figures> estimate;
 
   // Month by month.
   month_figures first;               // month 1; j is 0 before it is noted
@@ -111,8 +128,20 @@ void record_end(comparison_record& r);
 
 // The one walk of the months for `req`: the payments, a pass from month
 // 1 to the term (the worst case, as the dialogue's), each month noted,
-// and the record finished.
+// and the record finished; in the cents ledger, the months of the cents
+// ledgers instead (cents_month()).
 comparison_record results_of(const results_request& req);
+
+// Month `j` (1 to the term) of the ARM's ledger `arm` and the fixed
+// loan's `fixed` as month figures, each sum its cents as a double: the
+// payment made, the interest to date, what is owed, the cost to date (the
+// interest to date and the costs, `arm_costs` and `fixed_costs` in
+// cents); the ARM's rate the decimal's double; `rose` where the rate is
+// not the month before's. `split` is set to the month's interest and
+// principal.
+month_figures cents_month(const cents_ledger& arm, const cents_ledger& fixed,
+                          std::int64_t arm_costs, std::int64_t fixed_costs,
+                          int j, month_split& split);
 
 // The finished record of `months` (months 1 to n of a pass, in order).
 comparison_record record_of(const results_request& req,

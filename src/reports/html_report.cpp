@@ -62,6 +62,9 @@ void add_terms(page& p, const comparison_record& r) {
           "fixed loan " + fixed_text(terms.fix_costs, 2) + ", ARM " +
               fixed_text(terms.arm_costs, 2));
   }
+  if (!r.words.ledger.empty()) {
+    entry("Ledger", r.words.ledger.substr(r.words.ledger.find(": ") + 2));
+  }
   p.raw("</dl>\n</section>\n");
 }
 

@@ -146,6 +146,9 @@ std::string summary_text(const comparison_record& r) {
   if (!r.words.cap_note.empty()) {
     text += "  " + r.words.cap_note + "\n";
   }
+  if (!r.words.ledger.empty()) {
+    text += wrapped(r.words.ledger, "  ");
+  }
 
   const month_figures& first = r.first;
   text += "\nMonthly payments\n";

@@ -157,7 +157,10 @@ std::string summary_object(const comparison_record& r) {
          member("arm_dearer_every_month",
                 course.has_break_even && course.dearer_every_month ? "true"
                                                                    : "false") +
-         member("horizon", "[" + rows + "]") + "}";
+         member("horizon", "[" + rows + "]") +
+         member("ledger",
+                r.ledger == ledger_kind::cents ? "\"cents\"" : "\"exact\"") +
+         "}";
 }
 
 // Appends the record of month `f`, after a comma unless it is the
