@@ -1,4 +1,4 @@
-// The summary: what note_month keeps of a pass, and the text summary_text
+// The summary: what record_month keeps of a pass, and the text summary_text
 // makes of it, from month figures given by hand.
 #include "reports/summary.h"
 

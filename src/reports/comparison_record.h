@@ -51,8 +51,10 @@ struct horizon_row {
   std::string words;  // "fixed, 12.34", "ARM, 0.01", "neither", "cannot tell"
 };
 
-// The summary's statements in words, each ended by "\n" and broken into
-// lines of at most 72 characters where the summary breaks them.
+// The summary's statements in words. The break-even and the whole term's
+// verdict are broken into lines of at most 72 characters where the summary
+// breaks them, each line ended by "\n"; the others are one line each,
+// without "\n", for the outputs to break as they need.
 struct result_statements {
   std::string schedule;         // the ARM's schedule, without a full stop
   std::string cap_note;         // the cap below the start, or empty

@@ -151,9 +151,8 @@ std::string summary_object(const comparison_record& r) {
                                     shown_number(totals.all_arm))) +
          member("total_paid", loans(shown_number(totals.paid_fix),
                                     shown_number(totals.paid_arm))) +
-         member("break_even_month", course.has_break_even
-                                        ? whole_text(course.break_even.f.j)
-                                        : "null") +
+         member("break_even_month",
+                r.first_dearer != 0 ? whole_text(r.first_dearer) : "null") +
          member("arm_dearer_every_month",
                 course.has_break_even && course.dearer_every_month ? "true"
                                                                    : "false") +
