@@ -30,15 +30,16 @@ bool at_least_one(std::string_view text) {
   std::string_view digits = text.substr(0, e);
   size_t point = digits.find('.');
   size_t first = digits.find_first_not_of("0.");
-  // The power of ten of the first nonzero digit, before the exponent.
-  long place =
+  // The power of ten of the first nonzero digit, before the exponent; 64
+  // bits wide on every machine, where a long may have 32.
+  long long place =
       point == std::string_view::npos || first < point
-          ? static_cast<long>(
+          ? static_cast<long long>(
                 (point == std::string_view::npos ? digits.size() : point) -
                 first) -
                 1
-          : -static_cast<long>(first - point);
-  long exponent = 0;
+          : -static_cast<long long>(first - point);
+  long long exponent = 0;
   if (e != std::string_view::npos) {
     size_t at = e + 1;
     bool down = text[at] == '-';
