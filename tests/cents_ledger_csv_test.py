@@ -9,12 +9,18 @@ principal, the interest to date is the months' interest summed. Run with
 the program's path, after the words of the emulator that runs it in a
 build for another kind of machine; exits 0 when all holds."""
 
+import os
 import subprocess
 import sys
 from decimal import Decimal
 from fractions import Fraction
 
-from cents_ledger_model_test import UNIT, model_ledger, units
+# The model beside this file, imported without writing its compiled form
+# into the source tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from cents_ledger_model_test import UNIT, model_ledger, units  # noqa: E402
 
 PROGRAM = sys.argv[1:]
 FAILURES = []

@@ -68,6 +68,13 @@ def check_summary(c, text, terms, months, sched):
     loan, fix, arm, step, cap, n = terms
     costs, custom = sched.costs, sched.custom
     first, last = months[0], months[-1]
+    # The Loan Estimate's section, after the horizon table, is the cents
+    # ledger's (checked by loan_estimate_json_test.py against its model).
+    estimate = text.find("\nLoan Estimate (each loan kept in whole cents")
+    if estimate < 0:
+        c.fail("summary: no Loan Estimate section")
+    else:
+        text = text[:estimate]
     table = text.find("\nSold or refinanced after so many months: ")
     if table < 0:
         c.fail("summary: no horizon table")

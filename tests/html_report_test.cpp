@@ -483,9 +483,10 @@ void check_printout(const std::string& name, const pdf_document& doc,
   EXPECT_EQ(seen, every);
 }
 
+// Ten pages of the comparison and the months, and the Loan Estimate's.
 const print_case example_prints[] = {
-    {"A4", paper::a4, 10, 595.0, 842.0},
-    {"Letter", paper::letter, 10, 612.0, 792.0},
+    {"A4", paper::a4, 11, 595.0, 842.0},
+    {"Letter", paper::letter, 11, 612.0, 792.0},
 };
 
 TEST(HtmlReportInABrowser, PrintsTheExampleWholeOnA4AndLetter) {
@@ -512,6 +513,25 @@ TEST(HtmlReportInABrowser, PrintsTheExampleWholeOnA4AndLetter) {
     EXPECT_EQ(words_beside(doc.page[0], "Total interest"),
               "125558.01 164576.22");
     EXPECT_EQ(words_beside(doc.page[0], "Total paid"), "215558.01 254576.22");
+    // The Loan Estimate's tables, on a page of their own: without costs the
+    // fixed loan's APR is its rate and all of the amount is financed; the
+    // ARM's, which need the note's index, show none. The projected
+    // payments in whole dollars: 598.77 and the ARM's first 456.02.
+    const pdf_page* estimate = nullptr;
+    for (const pdf_page& p : doc.page) {
+      if (estimate == nullptr &&
+          one_line(p.text).find("Amount financed") != std::string::npos) {
+        estimate = &p;
+      }
+    }
+    ASSERT_NE(estimate, nullptr);
+    EXPECT_EQ(words_beside(*estimate, "Amount financed"), "90000.00 -");
+    EXPECT_EQ(words_beside(*estimate, "APR"), "7.000 % -");
+    EXPECT_EQ(words_beside(*estimate, "Year 1"), "$599 - $456");
+    EXPECT_NE(one_line(estimate->text)
+                  .find("--index and --margin would give "
+                        "them"),
+              std::string::npos);
   }
 }
 

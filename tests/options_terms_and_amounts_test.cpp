@@ -320,9 +320,17 @@ TEST(CommandLineRules, TheLargestFiguresFitInWholeCents) {
     program_run run = run_with(args);
     ASSERT_EQ(run.status, 0) << run.err;
     // The JSON writes a figure that is not finite as null; only the
-    // break-even month, here none, may be.
+    // break-even month, here none, may be, apart from the Loan Estimate's
+    // figures, which are null where they are not shown (an APR beyond its
+    // range, the ARM's without its index).
+    std::string figures = run.out;
+    size_t from = figures.find(",\"apr_percent\":");
+    size_t to = figures.find("]}", figures.find("\"projected_payments\":"));
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    figures.erase(from, to + 1 - from);
     size_t nulls = 0;
-    for (size_t at = 0; (at = run.out.find("null", at)) != std::string::npos;
+    for (size_t at = 0; (at = figures.find("null", at)) != std::string::npos;
          ++at) {
       ++nulls;
     }

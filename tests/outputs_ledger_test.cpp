@@ -28,7 +28,7 @@ TEST(LedgerOutputs, TheCentsLedgerIsSaidWhereverItIsInForce) {
        "each\n"},
       {"--html=-", "<dt>Ledger</dt><dd>each loan kept in whole cents"},
       {"--chart=-", "fixed-rate loan (cents ledger)</text>"},
-      {"--json=-", ",\"ledger\":\"cents\"}"},
+      {"--json=-", ",\"ledger\":\"cents\","},
   };
   for (const auto& c : cases) {
     std::string cents = output_of({c.output, "--ledger=cents"});
@@ -37,7 +37,7 @@ TEST(LedgerOutputs, TheCentsLedgerIsSaidWhereverItIsInForce) {
     EXPECT_EQ(exact.find(c.says), std::string::npos) << c.output;
     EXPECT_EQ(exact, output_of({c.output})) << c.output;
   }
-  EXPECT_NE(output_of({"--json=-"}).find(",\"ledger\":\"exact\"}"),
+  EXPECT_NE(output_of({"--json=-"}).find(",\"ledger\":\"exact\","),
             std::string::npos);
 }
 

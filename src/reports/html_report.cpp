@@ -7,6 +7,7 @@
 
 #include "reports/chart.h"
 #include "reports/figure_text.h"
+#include "reports/html_estimate.h"
 #include "reports/html_style.h"
 #include "reports/month_columns.h"
 #include "reports/shown_figures.h"
@@ -362,6 +363,9 @@ std::string html_report(const comparison_record& r) {
     add_answer(p, r);
     add_schedule(p, r);
     add_horizon(p, r);
+  }
+  if (r.estimate && r.estimate->fault == estimate_fault::none) {
+    p.raw(html_estimate_section(*r.estimate));
   }
   add_chart(p, r);
   add_months(p, r);

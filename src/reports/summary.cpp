@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "comparison/extended.h"
+#include "reports/estimate_text.h"
 #include "reports/figure_text.h"
 #include "reports/shown_figures.h"
 #include "reports/summary_sentences.h"
@@ -193,5 +194,8 @@ std::string summary_text(const comparison_record& r) {
   text += r.words.break_even;
   text += r.words.whole_term;
   text += horizon_table(r);
+  if (r.estimate && r.estimate->fault == estimate_fault::none) {
+    text += estimate_summary_text(*r.estimate);
+  }
   return text;
 }

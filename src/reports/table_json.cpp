@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reports/comparison_results.h"
+#include "reports/estimate_text.h"
 #include "reports/figure_text.h"
 #include "reports/month_columns.h"
 #include "reports/shown_figures.h"
@@ -127,6 +128,53 @@ std::string horizon_object(const horizon_row& row) {
          member("by", by.empty() ? "null" : by) + "}";
 }
 
+// A loan's five-year totals, or null.
+std::string five_years(const loan_disclosure* d) {
+  if (d == nullptr) {
+    return "null";
+  }
+  return std::string("{") +
+         member("paid", cents_money(d->in_5_years.paid), true) +
+         member("principal_paid", cents_money(d->in_5_years.principal_paid)) +
+         "}";
+}
+
+// The Loan Estimate's members of the summary (estimate_text.h): each
+// loan's APR and TIP in percent with 3 decimals, its five-year totals and
+// the projected payments to the cent; null where a figure is not shown.
+std::string estimate_members(const comparison_record& r) {
+  const loan_estimate_figures* e =
+      r.estimate && r.estimate->fault == estimate_fault::none ? &*r.estimate
+                                                              : nullptr;
+  const loan_disclosure* fixed = e ? &e->fixed : nullptr;
+  const loan_disclosure* arm = e && e->arm ? &*e->arm : nullptr;
+  auto apr = [](const loan_disclosure* d) {
+    return d && d->apr ? thousandths_text(d->apr->thousandths)
+                       : std::string("null");
+  };
+  auto tip = [](const loan_disclosure* d) {
+    return d ? thousandths_text(d->tip) : std::string("null");
+  };
+  std::string periods;
+  if (e) {
+    for (const estimate_period& p : e->projected) {
+      const projected_period& c = p.cents;
+      periods += periods.empty() ? "" : ",";
+      periods += std::string("{") +
+                 member("from_month", whole_text(c.from_month), true) +
+                 member("to_month", whole_text(c.to_month)) +
+                 member("fixed", cents_money(c.fixed.highest)) +
+                 member("arm_min",
+                        c.arm_min ? cents_money(c.arm_min->lowest) : "null") +
+                 member("arm_max", cents_money(c.arm_max.highest)) + "}";
+    }
+  }
+  return member("apr_percent", loans(apr(fixed), apr(arm))) +
+         member("tip_percent", loans(tip(fixed), tip(arm))) +
+         member("in_5_years", loans(five_years(fixed), five_years(arm))) +
+         member("projected_payments", "[" + periods + "]");
+}
+
 std::string summary_object(const comparison_record& r) {
   const loan_terms& terms = r.terms;
   const month_figures& last = r.last;
@@ -159,7 +207,7 @@ std::string summary_object(const comparison_record& r) {
          member("horizon", "[" + rows + "]") +
          member("ledger",
                 r.ledger == ledger_kind::cents ? "\"cents\"" : "\"exact\"") +
-         "}";
+         estimate_members(r) + "}";
 }
 
 // Appends the record of month `f`, after a comma unless it is the
