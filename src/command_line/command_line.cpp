@@ -224,12 +224,20 @@ std::string estimate_fault_text(const command_request& req) {
 std::vector<output_text> output_texts(const command_request& req) {
   std::vector<asked_output> asked = asked_in_written_order(req);
   results_request results{req.terms, req.horizon, false, false};
-  results.estimate = estimate_terms_of(req);
-  results.ledger = req.ledger;
+  results.keep_splits = false;
+  bool estimate = req.ledger == ledger_kind::cents;
   for (const asked_output& a : asked) {
     results.keep_months = results.keep_months || a.row->writer.needs_months;
     results.keep_costs = results.keep_costs || a.row->writer.needs_costs;
+    results.keep_splits = results.keep_splits || a.row->writer.needs_splits;
+    estimate = estimate || a.row->writer.needs_estimate;
   }
+  // The Loan Estimate is made only where an output shows it or the months
+  // follow its cents ledgers.
+  if (estimate) {
+    results.estimate = estimate_terms_of(req);
+  }
+  results.ledger = req.ledger;
   comparison_record record = results_of(results);
   std::vector<output_text> texts;
   for (const asked_output& a : asked) {

@@ -3,4 +3,4 @@
 
 #include "reports/table_csv.h"
 
-const output_writer csv_writer = {true, true, csv_table};
+const output_writer csv_writer = {true, true, csv_table, true, false};

@@ -3,4 +3,4 @@
 
 #include "reports/html_report.h"
 
-const output_writer html_writer = {true, true, html_report};
+const output_writer html_writer = {true, true, html_report, false, true};

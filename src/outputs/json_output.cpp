@@ -3,4 +3,4 @@
 
 #include "reports/table_json.h"
 
-const output_writer json_writer = {true, true, json_document};
+const output_writer json_writer = {true, true, json_document, true, true};

@@ -11,11 +11,15 @@
 // An output's writer: whether it needs every month kept in the record
 // (the summary needs only what the record gathers) and, with up-front
 // costs, each month's standing (its costs to date as shown), and the
-// function that gives its whole text from the finished record.
+// function that gives its whole text from the finished record; and
+// whether it writes each month's interest and principal (the record's
+// splits) and the Loan Estimate's section.
 struct output_writer {
   bool needs_months;
   bool needs_costs;
   std::string (*write)(const comparison_record& r);
+  bool needs_splits = false;
+  bool needs_estimate = false;
 };
 
 #endif  // LOANCOMPARE_OUTPUTS_OUTPUT_WRITER_H_

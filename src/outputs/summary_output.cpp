@@ -3,4 +3,4 @@
 
 #include "reports/summary.h"
 
-const output_writer summary_writer = {false, false, summary_text};
+const output_writer summary_writer = {false, false, summary_text, false, true};

@@ -38,7 +38,7 @@ comparison_record record_begin(const results_request& req) {
   r.horizon = horizon_months(req.terms.length, req.horizon);
   r.keeps_months = req.keep_months;
   r.keeps_costs = req.keep_months && req.keep_costs && r.costs;
-  r.keeps_splits = req.keep_months && req.keep_costs;
+  r.keeps_splits = req.keep_months && req.keep_costs && req.keep_splits;
   if (r.keeps_months) {
     size_t n = req.terms.length > 0 ? static_cast<size_t>(req.terms.length) : 0;
     r.months.reserve(n);

@@ -32,9 +32,12 @@ struct results_request {
   loan_terms terms;
   std::vector<int> horizon;  // as named (--horizon), in any order
   bool keep_months = false;
-  bool keep_costs = true;  // with keep_months
-  // The terms as the Loan Estimate reads them, where its section is
-  // wanted; with them, `ledger` says which ledger the months follow: the
+  bool keep_costs = true;   // with keep_months
+  bool keep_splits = true;  // with keep_months and keep_costs, each month's
+                            // interest and principal (month_split)
+  // The terms as the Loan Estimate reads them, where its section or the
+  // cents ledger is wanted; with them, `ledger` says which ledger the
+  // months follow: the
   // exact pass, or each loan's cents ledger (the fixed loan's, and the
   // ARM's in the worst case), which needs terms the Loan Estimate takes
   // (estimate_fault_of() none; else the months follow the exact pass).
@@ -96,7 +99,7 @@ struct comparison_record {
   // With costs, and when asked (keep_costs), also each kept month's
   // standing; the outputs that write each month's costs to date read it.
   std::vector<month_standing> standings;
-  // When asked (keep_costs), each kept month's interest and principal.
+  // When asked (keep_splits), each kept month's interest and principal.
   bool keeps_splits = false;
   std::vector<month_split> splits;
 
