@@ -43,11 +43,12 @@ void add_padded(report_text& out, const char* text, size_t len, int width,
   size_t fill = width > 0 && static_cast<size_t>(width) > len
                     ? static_cast<size_t>(width) - len
                     : 0;
-  if (side == align::right) {
+  // Most figures are written without padding: no call for none.
+  if (side == align::right && fill > 0) {
     append(out, nullptr, fill);
   }
   append(out, text, len);
-  if (side == align::left) {
+  if (side == align::left && fill > 0) {
     append(out, nullptr, fill);
   }
 }
