@@ -1,5 +1,8 @@
 // Feeds arbitrary command lines to the option reader: the bytes, split at
 // NULs, are the arguments after the program's name.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -7,6 +10,17 @@
 #include <vector>
 
 #include "command_line/options.h"
+
+// An index path of "-" is read from standard input: it is empty here, so
+// that no run waits for a terminal.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  int empty = open("/dev/null", O_RDONLY);
+  if (empty >= 0) {
+    dup2(empty, STDIN_FILENO);
+    close(empty);
+  }
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::vector<std::string> words = {"loancompare"};

@@ -23,4 +23,19 @@ inline strings with(strings first, const strings& more) {
   return first;
 }
 
+// Money written with two decimals ("-1234567.50"), as the summary and the
+// page write it for people: a comma between each group of three digits
+// before the point ("-1,234,567.50"); text without a point as it is.
+inline std::string grouped(std::string plain) {
+  size_t start = !plain.empty() && plain[0] == '-' ? 1 : 0;
+  size_t point = plain.find('.');
+  if (point == std::string::npos) {
+    return plain;
+  }
+  for (size_t at = point; at > start + 3; at -= 3) {
+    plain.insert(at - 3, 1, ',');
+  }
+  return plain;
+}
+
 #endif  // LOANCOMPARE_TESTS_COMMAND_LINE_WORDS_H_

@@ -79,10 +79,11 @@ std::string money(long long cents) {
   return text;
 }
 
-// Money as the chart writes it, with its dollar sign and commas.
-std::string dollars(long long cents) {
+// Money as the summary and the page write it for people, its whole digits
+// grouped in threes ("-1,234.56").
+std::string grouped(long long cents) {
   std::string digits = money(std::llabs(cents));
-  std::string out = cents < 0 ? "-$" : "$";
+  std::string out = cents < 0 ? "-" : "";
   size_t whole = digits.size() - 3;
   for (size_t k = 0; k < digits.size(); ++k) {
     if (k > 0 && k < whole && (whole - k) % 3 == 0) {
@@ -91,6 +92,11 @@ std::string dollars(long long cents) {
     out += digits[k];
   }
   return out;
+}
+
+// Money as the chart writes it, with its dollar sign and commas.
+std::string dollars(long long cents) {
+  return (cents < 0 ? "-$" : "$") + grouped(std::llabs(cents));
 }
 
 // The up-front costs `args` give a loan, as shown, in cents.
@@ -115,8 +121,8 @@ struct shown_month {
 // Which loan has cost less, as the summary's horizon table says it.
 std::string verdict(const shown_month& m) {
   return m.arm == m.fixed  ? "neither"
-         : m.arm < m.fixed ? "ARM, " + money(m.fixed - m.arm)
-                           : "fixed, " + money(m.arm - m.fixed);
+         : m.arm < m.fixed ? "ARM, " + grouped(m.fixed - m.arm)
+                           : "fixed, " + grouped(m.arm - m.fixed);
 }
 
 // `text` with every run of blanks and line ends one blank.
@@ -206,9 +212,9 @@ void check_statements(const strings& args, tiny_rates tiny = {}) {
     EXPECT_NE(summary.find("Break-even: none. The ARM's"), std::string::npos);
   } else {
     const shown_month& b = months[be - 1];
-    EXPECT_NE(summary.find(", " + money(b.arm) + ", " +
+    EXPECT_NE(summary.find(", " + grouped(b.arm) + ", " +
                            (be == 1 ? "exceeds" : "first exceeds") +
-                           " the fixed loan's, " + money(b.fixed)),
+                           " the fixed loan's, " + grouped(b.fixed)),
               std::string::npos)
         << summary;
     for (size_t k = be; k < months.size(); ++k) {
@@ -224,14 +230,14 @@ void check_statements(const strings& args, tiny_rates tiny = {}) {
   // The horizon rows, in the summary and in the JSON.
   std::string table = out["summary"].substr(out["summary"].find("\nSold "));
   std::regex row(
-      "\n +(\\d+)  [^\\n]*? +(-?[\\d.]+) +-?[\\d.]+ +(-?[\\d.]+) +-?[\\d.]+  "
-      "(ARM, [\\d.]+|fixed, [\\d.]+|neither)");
+      "\n +(\\d+)  [^\\n]*? +(-?[\\d.,]+) +-?[\\d.,]+ +(-?[\\d.,]+) "
+      "+-?[\\d.,]+  (ARM, [\\d.,]+|fixed, [\\d.,]+|neither)");
   int rows = 0;
   for (std::sregex_iterator r(table.begin(), table.end(), row), e; r != e;
        ++r, ++rows) {
     const shown_month& m = months[std::stoul((*r)[1]) - 1];
-    EXPECT_EQ((*r)[2].str(), money(m.fixed)) << "summary, " << (*r)[0];
-    EXPECT_EQ((*r)[3].str(), money(m.arm)) << "summary, " << (*r)[0];
+    EXPECT_EQ((*r)[2].str(), grouped(m.fixed)) << "summary, " << (*r)[0];
+    EXPECT_EQ((*r)[3].str(), grouped(m.arm)) << "summary, " << (*r)[0];
     EXPECT_EQ((*r)[4].str(), verdict(m)) << "summary, " << (*r)[0];
   }
   EXPECT_GT(rows, 0);
@@ -261,14 +267,14 @@ void check_statements(const strings& args, tiny_rates tiny = {}) {
     std::smatch m;
     ASSERT_TRUE(std::regex_search(
         out["summary"], m, std::regex("Interest and costs +(\\S+) +(\\S+)")));
-    EXPECT_EQ(m[1].str(), money(last.fixed));
-    EXPECT_EQ(m[2].str(), money(last.arm));
+    EXPECT_EQ(m[1].str(), grouped(last.fixed));
+    EXPECT_EQ(m[2].str(), grouped(last.arm));
   }
   std::string whole =
       last.arm == last.fixed
-          ? "Over the whole term both loans cost " + money(last.arm)
+          ? "Over the whole term both loans cost " + grouped(last.arm)
           : "Over the whole term the ARM costs " +
-                money(std::llabs(last.arm - last.fixed)) +
+                grouped(std::llabs(last.arm - last.fixed)) +
                 (last.arm < last.fixed ? " less" : " more");
   EXPECT_NE(summary.find(whole), std::string::npos) << summary;
 }

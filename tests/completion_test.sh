@@ -56,7 +56,7 @@ short=$(LC_ALL=C sed -n 's/^  \(-[A-Za-z]\), --.*/\1/p' <<<"$help" | LC_ALL=C so
 # optional, "--name[=".
 valued=$(LC_ALL=C sed -n 's/^  \(-[A-Za-z], \|    \)\(--[a-z][a-z-]*\)\[\{0,1\}=.*/\2=/p' <<<"$help" | LC_ALL=C sort)
 optional=$(LC_ALL=C sed -n 's/^  \(-[A-Za-z], \|    \)\(--[a-z][a-z-]*\)\[=.*/\2/p' <<<"$help" | LC_ALL=C sort)
-bare=$(LC_ALL=C comm -23 <(echo "$long") <(LC_ALL=C sed 's/=$//' <<<"$valued"))
+bare=$(LC_ALL=C comm -23 <(echo "$long") <(LC_ALL=C sed 's/=$//' <<<"$valued" | LC_ALL=C sort))
 
 # Every option of the help, and nothing else, in its forms: "--name" when
 # it takes no value or an optional one, "--name=" when it takes one.

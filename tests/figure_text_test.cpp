@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -113,6 +114,56 @@ TEST(FigureText, MoneyIsWhatPrintfWritesForEveryDouble) {
     }
   }
   EXPECT_EQ(wrong, 0);
+}
+
+// Rates in percent, with four decimals, have the same whole-number
+// conversion below 2^49: drawn rates as the reports scale them (a fraction
+// times 100), exact ties of half a ten-thousandth (k/32 and k/2^20 with
+// their fifth decimal a 5), figures either side of 2^49 where the general
+// conversion takes over, subnormals and both zeros; as "%.4f" and in the
+// screen's "%4.4f" field.
+TEST(FigureText, RatesAreWhatPrintfWritesForEveryDouble) {
+  std::vector<double> values = {
+      0x1p49,   0x1p49 - 0.5, -0x1p49 + 1, 0x1p49 - 1e-2, 0x1p48 + 0.5,
+      0.00005,  0.00015,      0.00025,     4.50005,       5e-324,
+      -5e-324,  0x1p-60,      -0.0,        0.0,           9.99995,
+      99.99995, 0.045 * 100,  0.095 * 100};
+  for (int k = -40000; k <= 40000; ++k) {
+    values.push_back(k / 32.0);
+    values.push_back(k / 32.0 + 1e6);
+    values.push_back(std::ldexp(k, -20));
+    values.push_back(std::ldexp(k, 30) / 32);
+  }
+  uint64_t state = 2463534242u * 2654435761u;  // xorshift64
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  for (int i = 0; i < 1000000; ++i) {
+    uint64_t r = next();
+    // A yearly rate of up to 100 %, scaled as the reports scale it.
+    values.push_back(static_cast<double>(r >> 11) * 0x1p-53 * 100);
+    uint64_t s = next();
+    double x = std::ldexp(static_cast<double>(s >> 11),
+                          static_cast<int>(s % 120) - 110);
+    values.push_back(s & 1 ? -x : x);
+  }
+  const field rates[] = {{"%.4f", 4, 0, align::right},
+                         {"%4.4f", 4, 4, align::right}};
+  for (const field& f : rates) {
+    int wrong = 0;
+    for (double x : values) {
+      std::string expected = "[" + printf_text(f.format, x) + "]";
+      std::string ours = our_text(f, x);
+      if (ours != expected && ++wrong <= 10) {
+        ADD_FAILURE() << f.format << " of " << std::hexfloat << x << ": "
+                      << ours << " for " << expected;
+      }
+    }
+    EXPECT_EQ(wrong, 0) << f.format;
+  }
 }
 
 TEST(FigureText, WholeNumbersAsPercentD) {
@@ -230,6 +281,79 @@ TEST(FigureText, RatesInPercent) {
     EXPECT_EQ(percent_text(c.rate), c.fixed) << c.rate;
     EXPECT_EQ(short_percent_text(c.rate), c.shortest) << c.rate;
   }
+}
+
+// printf's "%.2f" of `x` with a comma before each group of three whole
+// digits: money as the summary and the page write it for people.
+std::string printf_grouped(double x) {
+  std::string plain = printf_text("%.2f", x);
+  size_t start = plain[0] == '-' ? 1 : 0;
+  size_t point = plain.find('.');
+  if (point != std::string::npos) {
+    for (size_t at = point; at > start + 3; at -= 3) {
+      plain.insert(at - 3, 1, ',');
+    }
+  }
+  return plain;
+}
+
+// Money for people: the cents of the plain form, grouped in threes, from
+// a cent to the largest totals (1e13 borrowed at 90 % over 32767 months
+// pays some 2.46e16 in interest) and the widest count of cents.
+TEST(FigureText, MoneyForPeopleIsThePlainCentsGrouped) {
+  const struct {
+    int64_t cents;
+    const char* grouped;
+  } cases[] = {
+      {0, "0.00"},
+      {1, "0.01"},
+      {99999, "999.99"},
+      {100000, "1,000.00"},
+      {-1, "-0.01"},
+      {-100000, "-1,000.00"},
+      {-23456, "-234.56"},
+      {12345678901, "123,456,789.01"},
+      {1000000000000000, "10,000,000,000,000.00"},
+      {2456525000000000000, "24,565,250,000,000,000.00"},
+      {2455924999999999600, "24,559,249,999,999,996.00"},
+      {std::numeric_limits<int64_t>::max(), "92,233,720,368,547,758.07"},
+      {std::numeric_limits<int64_t>::min(), "-92,233,720,368,547,758.08"},
+  };
+  for (const auto& c : cases) {
+    report_text grouped;
+    add_grouped_cents(grouped, c.cents);
+    EXPECT_EQ(grouped.view(), c.grouped) << c.cents;
+    // Without its commas it is the plain form, digit for digit.
+    report_text plain;
+    add_cents(plain, c.cents);
+    std::string bare = c.grouped;
+    bare.erase(std::remove(bare.begin(), bare.end(), ','), bare.end());
+    EXPECT_EQ(plain.view(), bare) << c.cents;
+    EXPECT_EQ(grouped_shown(plain.view()), c.grouped) << c.cents;
+  }
+  // A double: printf's cents and sign ("-0.00" among them), grouped, and
+  // padded to its field; a double in full beyond the cents, and what is
+  // not a number, as printf writes them.
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  for (double x :
+       {0.0,          -0.0,    0.005,      0.015,
+        999.995,      999.999, 1000.0,     -1234.565,
+        123456789.01, 1e13,    0x1p53 - 1, 0x1p53,
+        2.456525e16,  9.2e16,  -1e300,     1.7976931348623157e308,
+        inf,          -inf,    nan,        std::copysign(nan, -1.0)}) {
+    EXPECT_EQ(grouped_money_text(x), printf_grouped(x)) << x;
+    std::string wide = printf_grouped(x);
+    EXPECT_EQ(grouped_money_text(x, 30),
+              std::string(wide.size() < 30 ? 30 - wide.size() : 0, ' ') + wide)
+        << x;
+  }
+  // Figures already shown: the sign stays before the digits, and text
+  // without digits as it is.
+  for (const char* t : {"", "inf", "-inf", "-nan", "-0.00", "12.50"}) {
+    EXPECT_EQ(grouped_shown(t), t);
+  }
+  EXPECT_EQ(grouped_shown("-999999.99"), "-999,999.99");
 }
 
 TEST(FigureText, DigitsGroupedInThrees) {

@@ -67,6 +67,19 @@ def shown_cost(month):
     return f"{float(D(cents(month['interest'])) + costs):.2f}"
 
 
+def grouped(text):
+    """Money written with two decimals ("1234567.50") as the summary writes
+    it for people: a comma between each group of three digits before the
+    point ("1,234,567.50")."""
+    sign = "-" if text.startswith("-") else ""
+    whole, point, rest = text[len(sign):].partition(".")
+    groups = []
+    while len(whole) > 3:
+        groups.insert(0, whole[-3:])
+        whole = whole[:-3]
+    return sign + ",".join([whole] + groups) + point + rest
+
+
 def agree(name, summary, records, doc, arm, fix):
     """Every month of the CSV and the JSON against the exact model and each
     other; the JSON's summary against the text's."""
@@ -109,25 +122,27 @@ def agree(name, summary, records, doc, arm, fix):
     rises = re.findall(r"ARM from month (\d+)[^\n]*? +(\S+) at (\S+) %",
                        summary)
     check(name + ": JSON payments",
-          [(str(p["month"]), f"{p['payment']:.2f}",
+          [(str(p["month"]), grouped(f"{p['payment']:.2f}"),
             f"{p['rate_percent']:.4f}") for p in doc["payments"]], rises)
     s = doc["summary"]
     m = re.search(r"Total interest +(\S+) +(\S+)", summary)
     check(name + ": JSON total interest",
-          (f"{s['total_interest']['fixed']:.2f}",
-           f"{s['total_interest']['arm']:.2f}"), (m[1], m[2]))
+          (grouped(f"{s['total_interest']['fixed']:.2f}"),
+           grouped(f"{s['total_interest']['arm']:.2f}")), (m[1], m[2]))
     rows = re.findall(r"\n +(\d+)  \S+(?: \S+)*? +(\S+) +(\S+) +(\S+) +(\S+)  "
                       r"(ARM|fixed|neither)", summary)
     check(name + ": JSON horizon",
-          [(str(h["month"]), f"{h['fixed_cost_to_date']:.2f}",
-            f"{h['fixed_balance']:.2f}", f"{h['arm_cost_to_date']:.2f}",
-            f"{h['arm_balance']:.2f}",
+          [(str(h["month"]), grouped(f"{h['fixed_cost_to_date']:.2f}"),
+            grouped(f"{h['fixed_balance']:.2f}"),
+            grouped(f"{h['arm_cost_to_date']:.2f}"),
+            grouped(f"{h['arm_balance']:.2f}"),
             {"arm": "ARM", "fixed": "fixed"}.get(h["cheaper"], h["cheaper"]))
            for h in s["horizon"]], rows)
     for (month, fc, _, ac, _, _) in rows:
         j = int(month)
         check(f"{name}: horizon month {j}", (fc, ac),
-              (shown_cost(fix[j - 1]), shown_cost(arm[j - 1])))
+              (grouped(shown_cost(fix[j - 1])),
+               grouped(shown_cost(arm[j - 1]))))
 
 
 def five_six_with_costs():
@@ -135,23 +150,23 @@ def five_six_with_costs():
                                                    "--arm-costs", "1500"])
     arm, fix = exact(1500, 3000)
     agree("5/6 with costs", summary, records, doc, arm, fix)
-    for line in ["  ARM from month 1                 1703.37 at 5.5000 %",
-                 "  ARM from month 61 (year 6)       2049.83 at 7.5000 %",
-                 "  ARM from month 67 (year 6)       2231.24 at 8.5000 %",
-                 "  ARM from month 73 (year 7)       2416.54 at 9.5000 %",
-                 "  ARM from month 79 (year 7)       2605.20 at 10.5000 %",
-                 "  Fixed loan                       1896.20",
-                 "  Total interest                 382633.47    577054.49"]:
+    for line in ["  ARM from month 1                1,703.37 at 5.5000 %",
+                 "  ARM from month 61 (year 6)      2,049.83 at 7.5000 %",
+                 "  ARM from month 67 (year 6)      2,231.24 at 8.5000 %",
+                 "  ARM from month 73 (year 7)      2,416.54 at 9.5000 %",
+                 "  ARM from month 79 (year 7)      2,605.20 at 10.5000 %",
+                 "  Fixed loan                      1,896.20",
+                 "  Total interest                382,633.47   577,054.49"]:
         check("5/6 summary line", line in summary.split("\n"), True)
     flat = " ".join(summary.split())
     for sentence in [
             "ARM: 5.5000 % for 60 months (5 years), then adjusted every 6 "
             "months: at most 2 points the first time and 1 point after that, "
             "never above 10.5000 %.",
-            "can go as high as 2605.20 at 10.5000 % from month 79 (year 7).",
+            "can go as high as 2,605.20 at 10.5000 % from month 79 (year 7).",
             "Break-even: in month 88 (year 8, month 4) the ARM's cost to date "
-            "(interest and up-front costs), 139834.51, first exceeds the fixed "
-            "loan's, 139393.01."]:
+            "(interest and up-front costs), 139,834.51, first exceeds the "
+            "fixed loan's, 139,393.01."]:
         check("5/6 summary: " + sentence[:30], sentence in flat, True)
     check("5/6 CSV months 60, 87, 88",
           [records[j - 1][6:10] for j in (60, 87, 88)],
@@ -170,10 +185,10 @@ def costs_that_turn_twice():
     agree("ARM costs 9000", summary, records, doc, arm, fix)
     flat = " ".join(summary.split())
     want = ("Break-even: the ARM costs more from month 1, when its cost to "
-            "date, 10375.00, exceeds the fixed loan's, 1625.00. From month 36 "
-            "(year 3, month 12) it costs no more: 57500.67 against 57515.07. "
-            "From month 76 (year 7, month 4) it costs more again: 119289.20 "
-            "against 118693.99.")
+            "date, 10,375.00, exceeds the fixed loan's, 1,625.00. From month "
+            "36 (year 3, month 12) it costs no more: 57,500.67 against "
+            "57,515.07. From month 76 (year 7, month 4) it costs more again: "
+            "119,289.20 against 118,693.99.")
     check("turning twice: the summary says so", want in flat, True)
     check("turning twice: JSON break-even", doc["summary"]["break_even_month"],
           1)
@@ -182,9 +197,9 @@ def costs_that_turn_twice():
 def equal_and_no_costs():
     for costs, month, a, f, words in (
             (["--fixed-costs", "1500", "--arm-costs", "1500"], 86,
-             "135105.02", "134966.09", "cost to date (interest and up-front "
+             "135,105.02", "134,966.09", "cost to date (interest and up-front "
              "costs)"),
-            ([], 86, "133605.02", "133466.09", "interest to date")):
+            ([], 86, "133,605.02", "133,466.09", "interest to date")):
         summary, _, doc, jq = outputs(FIVE_SIX + costs)
         flat = " ".join(summary.split())
         want = (f"Break-even: in month {month} (year 8, month 2) the ARM's "

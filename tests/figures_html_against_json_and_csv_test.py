@@ -139,6 +139,24 @@ def text(x):
     return str(x)
 
 
+def grouped(t):
+    """Money written with two decimals ("-1234567.50") as the page writes
+    it for people: a comma between each group of three digits before the
+    point ("-1,234,567.50")."""
+    sign = "-" if t.startswith("-") else ""
+    whole, point, cents = t[len(sign):].partition(".")
+    groups = []
+    while len(whole) > 3:
+        groups.insert(0, whole[-3:])
+        whole = whole[:-3]
+    return sign + ",".join([whole] + groups) + point + cents
+
+
+def plain(t):
+    """A figure the page writes for people, as a Decimal."""
+    return Decimal(t.replace(",", ""))
+
+
 def agree(name, args, marked):
     """The page against the JSON and the CSV of `args`; `marked` is the
     month whose row the page marks as the break-even, or None."""
@@ -165,17 +183,18 @@ def agree(name, args, marked):
         cells = row["cells"]
         month = cells[0].split()[0]
         shown = [month, row["tbody"][len("year-"):]] + cells[1:]
-        want = [text(m["month"]), text(m["year"])] + [text(m[k])
-                                                      for k in fields]
+        want = ([text(m["month"]), text(m["year"]),
+                 text(m["arm_rate_percent"])] +
+                [grouped(text(m[k])) for k in fields[1:]])
         # The CSV's last four fields, each month's interest and principal,
         # the page does not show.
-        from_csv = [rec[0], rec[1]] + rec[3:-4]
+        from_csv = [rec[0], rec[1], rec[3]] + [grouped(x) for x in rec[4:-4]]
         sums = True
         if costs:
-            sums = (Decimal(cells[8]) == Decimal(cells[4]) +
-                    doc["terms"]["arm_costs"] and Decimal(cells[9]) ==
-                    Decimal(cells[5]) + doc["terms"]["fixed_costs"])
-            if dearer is None and Decimal(cells[8]) > Decimal(cells[9]):
+            sums = (plain(cells[8]) == plain(cells[4]) +
+                    doc["terms"]["arm_costs"] and plain(cells[9]) ==
+                    plain(cells[5]) + doc["terms"]["fixed_costs"])
+            if dearer is None and plain(cells[8]) > plain(cells[9]):
                 dearer = int(month)
         if (shown != want or shown != from_csv or len(rec) != columns + 6
                 or not sums):
@@ -198,12 +217,13 @@ def agree(name, args, marked):
     check(name + ": payments",
           [(c[0].split("\u2013")[0], c[1], c[2], c[3]) for c in schedule],
           [(text(p["month"]), text(p["rate_percent"]) + " %",
-            text(p["payment"]), text(s["fixed_payment"]))
+            grouped(text(p["payment"])), grouped(text(s["fixed_payment"])))
            for p in doc["payments"]])
 
     # The answer: the highest payment, the break-even, the totals.
     check(name + ": highest payment",
-          f"as high as {s['highest_payment']} at {s['highest_rate_percent']}"
+          f"as high as {grouped(text(s['highest_payment']))} at "
+          f"{s['highest_rate_percent']}"
           f" % from month {s['highest_payment_month']} " in
           page.texts.get("highest", ""), True)
     said = page.texts.get("break-even-answer", "")
@@ -217,15 +237,13 @@ def agree(name, args, marked):
     totals = {r["cells"][0]: r["cells"][1:]
               for r in page.tables.get("answer", []) if r["tbody"] is None
               and r["cells"][0]}
-    want = {"Total interest": [text(s["total_interest"]["fixed"]),
-                               text(s["total_interest"]["arm"])],
-            "Total paid": [text(s["total_paid"]["fixed"]),
-                           text(s["total_paid"]["arm"])]}
+    def both(key):
+        return [grouped(text(s[key]["fixed"])), grouped(text(s[key]["arm"]))]
+    want = {"Total interest": both("total_interest"),
+            "Total paid": both("total_paid")}
     if doc["terms"]["fixed_costs"] != 0 or doc["terms"]["arm_costs"] != 0:
-        want["Up-front costs"] = [text(s["costs"]["fixed"]),
-                                  text(s["costs"]["arm"])]
-        want["Interest and costs"] = [text(s["total_cost"]["fixed"]),
-                                      text(s["total_cost"]["arm"])]
+        want["Up-front costs"] = both("costs")
+        want["Interest and costs"] = both("total_cost")
     check(name + ": totals", totals, want)
 
     # The horizon: what each loan has cost if sold after so many months.
@@ -233,15 +251,16 @@ def agree(name, args, marked):
                if r["cells"][0] != "After month"]
     check(name + ": horizon",
           [[c[0]] + c[2:] for c in horizon],
-          [[text(h["month"]), text(h["fixed_cost_to_date"]),
-            text(h["fixed_balance"]), text(h["arm_cost_to_date"]),
-            text(h["arm_balance"]),
+          [[text(h["month"]), grouped(text(h["fixed_cost_to_date"])),
+            grouped(text(h["fixed_balance"])),
+            grouped(text(h["arm_cost_to_date"])),
+            grouped(text(h["arm_balance"])),
             "neither" if h["cheaper"] == "neither" else
             {"arm": "ARM", "fixed": "fixed"}[h["cheaper"]] + ", " +
-            text(h["by"])]
+            grouped(text(h["by"]))]
            for h in s["horizon"]])
     check(name + ": amount",
-          f"Amount borrowed {doc['terms']['amount']} " in
+          f"Amount borrowed {grouped(text(doc['terms']['amount']))} " in
           page.texts.get("terms", ""), True)
 
 

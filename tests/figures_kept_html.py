@@ -8,8 +8,8 @@ from html.parser import HTMLParser
 
 from figures_kept_model import (break_even, dearer, fixed, horizon_months,
                                 percent, shown_greater, term_words)
-from figures_kept_words import (money, schedule_words, shown_total,
-                                years_short)
+from figures_kept_words import (grouped, money, people, schedule_words,
+                                shown_total, years_short)
 from figures_kept_chart import check_chart
 
 
@@ -79,7 +79,7 @@ def check_html(c, text, terms, months, sched):
     c.equal("page: title", page.tags.get("title"), title)
     c.equal("page: heading", page.tags.get("h1"), title)
     named = dict(zip(page.terms[::2], page.terms[1::2]))
-    c.figure("page: amount", named.get("Amount borrowed"), loan)
+    c.money("page: amount", named.get("Amount borrowed"), loan)
     c.equal("page: term", named.get("Term"), term_words(n))
     c.equal("page: fixed rate", named.get("Fixed-rate loan"),
             percent(fix) + " % for the whole term")
@@ -96,8 +96,8 @@ def check_html(c, text, terms, months, sched):
     if sched.costs:
         c.equal("page: up-front costs",
                 named.get("Up-front costs (points and fees)"),
-                f"fixed loan {fixed(sched.fix_costs, 2)}, ARM "
-                f"{fixed(sched.arm_costs, 2)}")
+                f"fixed loan {people(sched.fix_costs)}, ARM "
+                f"{people(sched.arm_costs)}")
         c.figures += 2
 
     first, last = months[0], months[-1]
@@ -113,28 +113,28 @@ def check_html(c, text, terms, months, sched):
                 "below the fixed loan's for the whole term.")
     elif be.j == 1 and all(dearer(f) for f in months):
         said = (f"Break-even: none. The ARM costs more from month 1, when its "
-                f"{what}, {fixed(be.cost_arm, 2)}, exceeds the fixed "
-                f"loan's, {fixed(be.cost_fix, 2)}, and it stays above the "
+                f"{what}, {people(be.cost_arm)}, exceeds the fixed "
+                f"loan's, {people(be.cost_fix)}, and it stays above the "
                 f"fixed loan's in every month: the ARM is never the cheaper "
                 "loan.")
     else:
         said = (f"Break-even: in month {be.j} (year {be.year}, month "
                 f"{be.month_of_year}) the ARM's {what}, "
-                f"{fixed(be.cost_arm, 2)}, first exceeds the fixed loan's, "
-                f"{fixed(be.cost_fix, 2)}.")
+                f"{people(be.cost_arm)}, first exceeds the fixed loan's, "
+                f"{people(be.cost_fix)}.")
     c.equal("page: break-even", page.texts.get("break-even-answer"), said)
     # The difference is that of the shown costs to date, costs included.
     d = Fraction(fixed(last.cost_arm, 2)) - Fraction(fixed(last.cost_fix, 2))
     how = ", with the up-front costs," if sched.costs else " in interest"
     c.equal("page: the whole term", page.texts.get("to-the-end"),
-            f"Over the whole term the ARM costs {fixed(abs(d), 2)} "
+            f"Over the whole term the ARM costs {people(abs(d))} "
             f"{'more' if d > 0 else 'less'}{how} than the fixed loan."
             if d else f"Over the whole term both loans cost "
-            f"{fixed(last.cost_arm, 2)}{how.rstrip(',')}.")
+            f"{people(last.cost_arm)}{how.rstrip(',')}.")
     c.equal("page: highest payment", page.texts.get("highest"),
-            f"The ARM's payment can go as high as {fixed(top.arm_payment, 2)}"
+            f"The ARM's payment can go as high as {people(top.arm_payment)}"
             f" at {percent(top.rate)} % from month {top.j} (year {top.year})."
-            f" The fixed payment is {fixed(first.fixed_payment, 2)} "
+            f" The fixed payment is {people(first.fixed_payment)} "
             "throughout.")
     c.figures += 8
 
@@ -150,24 +150,25 @@ def check_html(c, text, terms, months, sched):
         both = interest
         totals = {"Total interest": interest}
     totals["Total paid"] = [shown_total(fixed(loan, 2), x) for x in both]
-    c.equal("page: totals", rows, totals)
+    c.equal("page: totals", rows,
+            {k: [grouped(x) for x in v] for k, v in totals.items()})
     starts = [f for f in months if f.j == 1 or f.rose]
     ends = [f.j - 1 for f in starts[1:]] + [n]
     c.equal("page: payments", page.tables.get("schedule", [])[1:] and [
         r["cells"] for r in page.tables["schedule"][1:]],
         [[f"{f.j}\u2013{e}" if e > f.j else str(f.j), percent(f.rate) + " %",
-          fixed(f.arm_payment, 2), fixed(f.fixed_payment, 2)]
+          people(f.arm_payment), people(f.fixed_payment)]
          for f, e in zip(starts, ends)])
     wanted = horizon_months(n, sched)
     expected = []
     for j in wanted:
         f = months[j - 1]
         dj = Fraction(fixed(f.cost_fix, 2)) - Fraction(fixed(f.cost_arm, 2))
-        expected.append([str(j), years_short(j), fixed(f.cost_fix, 2),
-                         fixed(f.fix_balance, 2), fixed(f.cost_arm, 2),
-                         fixed(f.arm_balance, 2),
-                         "neither" if dj == 0 else f"ARM, {fixed(dj, 2)}"
-                         if dj > 0 else f"fixed, {fixed(-dj, 2)}"])
+        expected.append([str(j), years_short(j), people(f.cost_fix),
+                         people(f.fix_balance), people(f.cost_arm),
+                         people(f.arm_balance),
+                         "neither" if dj == 0 else f"ARM, {people(dj)}"
+                         if dj > 0 else f"fixed, {people(-dj)}"])
     c.equal("page: horizon",
             [r["cells"] for r in page.tables.get("horizon", [])[1:]],
             expected)
@@ -182,11 +183,11 @@ def check_html(c, text, terms, months, sched):
         c.equal(f"page: month {f.j}", [r["tbody"], r["id"]] + r["cells"],
                 [f"year-{f.year}", "break-even" if mark else None,
                  f"{f.j} break-even" if mark else str(f.j),
-                 percent(f.rate), fixed(f.arm_payment, 2),
-                 fixed(f.fixed_payment, 2), fixed(f.arm, 2),
-                 fixed(f.fix, 2), fixed(f.arm_balance, 2),
-                 fixed(f.fix_balance, 2)] + ([
-                     fixed(f.cost_arm, 2), fixed(f.cost_fix, 2)]
+                 percent(f.rate), people(f.arm_payment),
+                 people(f.fixed_payment), people(f.arm),
+                 people(f.fix), people(f.arm_balance),
+                 people(f.fix_balance)] + ([
+                     people(f.cost_arm), people(f.cost_fix)]
                      if sched.costs else []))
         c.figures += 9 if sched.costs else 7
     start, end = text.find("<svg"), text.find("</svg>")

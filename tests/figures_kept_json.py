@@ -61,8 +61,11 @@ def check_json(c, text, terms, months, s):
     except ValueError as e:
         c.fail(f"JSON: does not parse: {e}")
         return
-    c.equal("JSON: its parts", list(doc), ["terms", "payments", "summary",
-                                           "months"])
+    c.equal("JSON: its parts", list(doc), ["terms", "scenario", "payments",
+                                           "summary", "months"])
+    # Without --scenario the figures are the worst case's, and say so.
+    c.equal("JSON: its scenario", doc.get("scenario"),
+            "worst case: every adjustment as high as the caps allow")
     t = doc.get("terms", {})
     c.equal("JSON: the terms' names", list(t), [
         "amount", "fixed_rate_percent", "arm_rate_percent", "initial_months",

@@ -12,8 +12,8 @@ from figures_kept_model import (PART_KEYS, break_even,
                                 fixed,
                                 greater, is_special, percent, shown_greater,
                                 term_words, to_double)
-from figures_kept_words import (check_horizon, month_in_term, schedule_words,
-                                shown_total)
+from figures_kept_words import (check_horizon, grouped, month_in_term, people,
+                                schedule_words, shown_total)
 
 
 def check_csv(c, text, months, costs=False, loan=Fraction(0)):
@@ -119,7 +119,7 @@ def check_summary(c, text, terms, months, sched):
 
     m = one(r"  Amount borrowed +(\S+)", "the amount")
     if m:
-        c.figure("summary: amount", m[1], loan)
+        c.money("summary: amount", m[1], loan)
     rates = [("Fixed rate", fix, " %"), ("ARM's starting rate", arm, " %")]
     if custom:
         rates += [("ARM's largest first rise", sched.first,
@@ -142,7 +142,7 @@ def check_summary(c, text, terms, months, sched):
                              ("Up-front costs, ARM", sched.arm_costs)):
             m = one("  " + re.escape(label) + r" +(\S+)", label)
             if m:
-                c.figure("summary: " + label, m[1], value)
+                c.money("summary: " + label, m[1], value)
     if custom:
         c.equal("summary: the schedule in words",
                 paragraph("  ARM: ", "the schedule"),
@@ -152,10 +152,10 @@ def check_summary(c, text, terms, months, sched):
         c.equal("summary: term", m[1], term_words(n))
     m = one(r"  Fixed loan +(\S+)", "the fixed payment")
     if m:
-        c.figure("summary: fixed payment", m[1], first.fixed_payment)
+        c.money("summary: fixed payment", m[1], first.fixed_payment)
     m = one(r"  ARM from month 1 +(\S+) at (\S+) %", "the first payment")
     if m:
-        c.figure("summary: first ARM payment", m[1], first.arm_payment)
+        c.money("summary: first ARM payment", m[1], first.arm_payment)
         c.figure("summary: first ARM rate", m[2],
                  to_double(first.rate * 100), 4)
     rises = [re.fullmatch(r"  ARM from month (\d+) \(year (\d+)\) +(\S+) at "
@@ -176,7 +176,7 @@ def check_summary(c, text, terms, months, sched):
             [f.j for f in risen])
     for r, f in zip(rises, risen):
         c.equal(f"summary: year of month {f.j}", int(r[2]), f.year)
-        c.figure(f"summary: payment from month {f.j}", r[3], f.arm_payment)
+        c.money(f"summary: payment from month {f.j}", r[3], f.arm_payment)
         c.figure(f"summary: rate from month {f.j}", r[4],
                  to_double(f.rate * 100), 4)
     # The highest payment as shown, to the cent, from the first month that
@@ -190,45 +190,48 @@ def check_summary(c, text, terms, months, sched):
                 paragraph("  The ARM's payment can go as high as ",
                           "the highest payment"),
                 f"The ARM's payment can go as high as "
-                f"{fixed(top.arm_payment, 2)} at {percent(top.rate)} % from "
+                f"{people(top.arm_payment)} at {percent(top.rate)} % from "
                 f"month {top.j} (year {top.year}).")
     else:
         m = one(r"  ARM's highest payment +(\S+) from month (\d+)",
                 "the highest payment")
         if m:
-            c.figure("summary: highest payment", m[1], top.arm_payment)
+            c.money("summary: highest payment", m[1], top.arm_payment)
             c.equal("summary: month of the highest payment", int(m[2]),
                     top.j)
     m = one(r"Over the whole term +Fixed +ARM", "the totals' heading")
     m = one(r"  Total interest +(\S+) +(\S+)", "the total interest")
     if m:
-        c.figure("summary: fixed loan's interest", m[1], last.fix)
-        c.figure("summary: ARM's interest", m[2], last.arm)
+        c.money("summary: fixed loan's interest", m[1], last.fix)
+        c.money("summary: ARM's interest", m[2], last.arm)
     if costs:
         m = one(r"  Up-front costs +(\S+) +(\S+)", "the costs")
         if m:
-            c.figure("summary: fixed loan's costs", m[1], sched.fix_costs)
-            c.figure("summary: ARM's costs", m[2], sched.arm_costs)
+            c.money("summary: fixed loan's costs", m[1], sched.fix_costs)
+            c.money("summary: ARM's costs", m[2], sched.arm_costs)
         m = one(r"  Interest and costs +(\S+) +(\S+)", "interest and costs")
         if m:
-            c.figure("summary: fixed loan's cost", m[1], last.cost_fix)
-            c.figure("summary: ARM's cost", m[2], last.cost_arm)
+            c.money("summary: fixed loan's cost", m[1], last.cost_fix)
+            c.money("summary: ARM's cost", m[2], last.cost_arm)
     m = one(r"  Total paid +(\S+) +(\S+)", "the total paid")
     if m:
         # Totals are the sums of the figures shown beside them.
         c.equal("summary: fixed loan's total", m[1],
-                shown_total(fixed(loan, 2), fixed(last.cost_fix, 2)))
+                grouped(shown_total(fixed(loan, 2), fixed(last.cost_fix, 2))))
         c.equal("summary: ARM's total", m[2],
-                shown_total(fixed(loan, 2), fixed(last.cost_arm, 2)))
+                grouped(shown_total(fixed(loan, 2), fixed(last.cost_arm, 2))))
     for heading in ("A fixed-rate loan and an adjustable-rate loan (ARM) "
-                    "compared", "Terms", "Monthly payments"):
+                    "compared", "Terms", "Monthly payments",
+                    "ARM: worst case: every adjustment as high as the caps "
+                    "allow."):
         one(re.escape(heading), heading)
 
     # The closing paragraph: the break-even and the difference, each from
     # the costs to date as shown.
     blank = len(lines) - 1 - lines[::-1].index("")
     blanks = sum(1 for line in lines[:blank + 1] if line == "")
-    c.equal("summary: blank lines", blanks, 4)
+    # After the title, the terms, the scenario, the payments and the totals.
+    c.equal("summary: blank lines", blanks, 5)
     expected_lines += blanks + len(lines) - blank - 1
     closing = " ".join(lines[blank + 1:])
     what = "cost to date" if costs else "interest to date"
@@ -240,20 +243,20 @@ def check_summary(c, text, terms, months, sched):
     elif be.j == 1 and all(dearer(f) for f in months):
         c.equal("summary: break-even", closing[:closing.find(" Over")],
                 "Break-even: none. The ARM costs more from month 1, when its "
-                f"{what}, {fixed(be.cost_arm, 2)}, exceeds the fixed loan's, "
-                f"{fixed(be.cost_fix, 2)}, and it stays above the fixed "
+                f"{what}, {people(be.cost_arm)}, exceeds the fixed loan's, "
+                f"{people(be.cost_fix)}, and it stays above the fixed "
                 "loan's in every month: the ARM is never the cheaper loan.")
     elif be.j == 1:
         again = next(f for f in months if not dearer(f))
         more = next((f for f in months[again.j:] if dearer(f)), None)
         want = (f"Break-even: the ARM costs more from month 1, when its "
-                f"{what}, {fixed(be.cost_arm, 2)}, exceeds the fixed loan's, "
-                f"{fixed(be.cost_fix, 2)}. From {month_in_term(again)} it "
-                f"costs no more: {fixed(again.cost_arm, 2)} against "
-                f"{fixed(again.cost_fix, 2)}.")
+                f"{what}, {people(be.cost_arm)}, exceeds the fixed loan's, "
+                f"{people(be.cost_fix)}. From {month_in_term(again)} it "
+                f"costs no more: {people(again.cost_arm)} against "
+                f"{people(again.cost_fix)}.")
         want += (f" From {month_in_term(more)} it costs more again: "
-                 f"{fixed(more.cost_arm, 2)} against "
-                 f"{fixed(more.cost_fix, 2)}." if more else
+                 f"{people(more.cost_arm)} against "
+                 f"{people(more.cost_fix)}." if more else
                  " It stays at or below the fixed loan's for the rest of the "
                  "term.")
         c.equal("summary: break-even", closing[:closing.find(" Over")], want)
@@ -262,8 +265,8 @@ def check_summary(c, text, terms, months, sched):
                 f"Break-even: in {month_in_term(be)} the ARM's " +
                 ("cost to date (interest and up-front costs)" if costs
                  else "interest to date") +
-                f", {fixed(be.cost_arm, 2)}, first exceeds the fixed loan's, "
-                f"{fixed(be.cost_fix, 2)}.")
+                f", {people(be.cost_arm)}, first exceeds the fixed loan's, "
+                f"{people(be.cost_fix)}.")
     # The difference is that of the totals shown.
     d = difference(last.cost_arm, last.cost_fix)
     if not (is_special(last.cost_arm) or is_special(last.cost_fix)):
@@ -277,7 +280,7 @@ def check_summary(c, text, terms, months, sched):
     elif d == 0:
         c.equal("summary: difference", sentence,
                 f"Over the whole term both loans cost "
-                f"{fixed(last.cost_arm, 2)}" +
+                f"{people(last.cost_arm)}" +
                 (", with the up-front costs." if costs else " in interest."))
     else:
         m = re.fullmatch(r"Over the whole term the ARM costs (\S+) (more|less)"
@@ -289,7 +292,7 @@ def check_summary(c, text, terms, months, sched):
         else:
             c.equal("summary: more or less", m[2],
                     "more" if greater(d, Fraction(0)) else "less")
-            c.figure("summary: difference", m[1],
+            c.money("summary: difference", m[1],
                      -d if greater(Fraction(0), d) else d)
     c.equal("summary: every line read", expected_lines, len(lines))
 

@@ -25,12 +25,43 @@ class Checker:
             self.fail(f"{where}: shows {shown}, works out as "
                       f"{fixed(x, decimals)}")
 
+    def money(self, where, shown, x):
+        """A figure of money as written for people: grouped in threes, and
+        without its commas the figure `x` to the cent."""
+        plain = (shown or "").replace(",", "")
+        if shown != grouped(plain):
+            self.figures += 1
+            self.fail(f"{where}: shows {shown}, not grouped in threes")
+        else:
+            self.figure(where, plain, x)
+
     def equal(self, where, shown, expected):
         if shown != expected:
             self.fail(f"{where}: shows {shown!r}, expected {expected!r}")
 
     def fail(self, text):
         self.failures.append(f"{self.name}: {text}")
+
+
+def grouped(text):
+    """Money written with two decimals ("-1234567.50") as the summary and
+    the page write it for people: a comma between each group of three
+    digits before the point ("-1,234,567.50"); "inf" and "-nan" as they
+    are."""
+    sign = "-" if text.startswith("-") else ""
+    whole, point, cents = text[len(sign):].partition(".")
+    if not point:
+        return text
+    groups = []
+    while len(whole) > 3:
+        groups.insert(0, whole[-3:])
+        whole = whole[:-3]
+    return sign + ",".join([whole] + groups) + point + cents
+
+
+def people(x):
+    """x to the cent as the summary and the page write money for people."""
+    return grouped(fixed(x, 2))
 
 
 def shown_total(*shown):
@@ -129,14 +160,14 @@ def check_horizon(c, lines, months, sched):
         c.equal(where, [int(m[1]), m[2]], [j, years_short(j)])
         cost_fix = f.cost_fix
         cost_arm = f.cost_arm
-        c.figure(where + " fixed cost", m[3], cost_fix)
-        c.figure(where + " fixed balance", m[4], f.fix_balance)
-        c.figure(where + " ARM cost", m[5], cost_arm)
-        c.figure(where + " ARM balance", m[6], f.arm_balance)
+        c.money(where + " fixed cost", m[3], cost_fix)
+        c.money(where + " fixed balance", m[4], f.fix_balance)
+        c.money(where + " ARM cost", m[5], cost_arm)
+        c.money(where + " ARM balance", m[6], f.arm_balance)
         if is_special(cost_fix) or is_special(cost_arm):
             c.equal(where + " verdict", m[7], "cannot tell")
             continue
         d = Fraction(fixed(cost_fix, 2)) - Fraction(fixed(cost_arm, 2))
         c.equal(where + " verdict", m[7],
-                "neither" if d == 0 else f"ARM, {fixed(d, 2)}" if d > 0
-                else f"fixed, {fixed(-d, 2)}")
+                "neither" if d == 0 else f"ARM, {people(d)}" if d > 0
+                else f"fixed, {people(-d)}")

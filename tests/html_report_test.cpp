@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "command_line_words.h"
 #include "comparison/payments.h"
 #include "example_terms.h"
 #include "headless_browser.h"
@@ -328,11 +329,13 @@ TEST(HtmlReport, HasTheFiguresOfTheSummaryAndTheCsvTable) {
       ASSERT_EQ(rows[k].size(), 8u) << k;
       ASSERT_EQ(records[k].size(), 14u) << k;
       // The month, the ARM's rate and payment, the fixed payment, both
-      // interests to date and both balances owed (the month's interest and
-      // principal, after them, the page does not show).
-      strings from_csv = {records[k][0]};
-      from_csv.insert(from_csv.end(), records[k].begin() + 3,
-                      records[k].begin() + 10);
+      // interests to date and both balances owed: the money as people
+      // write it, grouped in threes (the month's interest and principal,
+      // after them, the page does not show).
+      strings from_csv = {records[k][0], records[k][3]};
+      for (size_t c = 4; c < 10; ++c) {
+        from_csv.push_back(grouped(records[k][c]));
+      }
       ASSERT_EQ(rows[k], from_csv) << "month " << k + 1;
     }
     // The answer says what the summary says, in its words and figures.
@@ -503,16 +506,16 @@ TEST(HtmlReportInABrowser, PrintsTheExampleWholeOnA4AndLetter) {
     std::string first = one_line(doc.page[0].text);
     for (const char* said :
          {"Break-even: in month 75 (year 7, month 3) the ARM's interest to "
-          "date, 38057.80, first exceeds the fixed loan's, 37991.92.",
+          "date, 38,057.80, first exceeds the fixed loan's, 37,991.92.",
           "as high as 735.43 at 9.5000 % from month 61 (year 6)",
-          "Over the whole term the ARM costs 39018.21 more in interest than "
+          "Over the whole term the ARM costs 39,018.21 more in interest than "
           "the fixed loan."}) {
       EXPECT_NE(first.find(said), std::string::npos) << said << "\n" << first;
     }
     // The totals' table, a row at a time.
     EXPECT_EQ(words_beside(doc.page[0], "Total interest"),
-              "125558.01 164576.22");
-    EXPECT_EQ(words_beside(doc.page[0], "Total paid"), "215558.01 254576.22");
+              "125,558.01 164,576.22");
+    EXPECT_EQ(words_beside(doc.page[0], "Total paid"), "215,558.01 254,576.22");
     // The Loan Estimate's tables, on a page of their own: without costs the
     // fixed loan's APR is its rate and all of the amount is financed; the
     // ARM's, which need the note's index, show none. The projected
@@ -525,7 +528,7 @@ TEST(HtmlReportInABrowser, PrintsTheExampleWholeOnA4AndLetter) {
       }
     }
     ASSERT_NE(estimate, nullptr);
-    EXPECT_EQ(words_beside(*estimate, "Amount financed"), "90000.00 -");
+    EXPECT_EQ(words_beside(*estimate, "Amount financed"), "90,000.00 -");
     EXPECT_EQ(words_beside(*estimate, "APR"), "7.000 % -");
     EXPECT_EQ(words_beside(*estimate, "Year 1"), "$599 - $456");
     EXPECT_NE(one_line(estimate->text)
@@ -555,10 +558,10 @@ TEST(HtmlReportInABrowser, PrintsAFiveSixArmWholeOnA4AndLetter) {
     std::string first = one_line(doc.page[0].text);
     for (const char* said :
          {"Break-even: in month 88 (year 8, month 4) the ARM's cost to date "
-          "(interest and up-front costs), 139834.51, first exceeds the fixed "
-          "loan's, 139393.01.",
-          "as high as 2605.20 at 10.5000 % from month 79 (year 7)",
-          "Over the whole term the ARM costs 192921.02 more, with the "
+          "(interest and up-front costs), 139,834.51, first exceeds the fixed "
+          "loan's, 139,393.01.",
+          "as high as 2,605.20 at 10.5000 % from month 79 (year 7)",
+          "Over the whole term the ARM costs 192,921.02 more, with the "
           "up-front costs, than the fixed loan.",
 
           "5.5000 % for 60 months (5 years), then adjusted every 6 months: at "
@@ -567,11 +570,11 @@ TEST(HtmlReportInABrowser, PrintsAFiveSixArmWholeOnA4AndLetter) {
       EXPECT_NE(first.find(said), std::string::npos) << said << "\n" << first;
     }
     EXPECT_EQ(words_beside(doc.page[0], "Total interest"),
-              "382633.47 577054.49");
-    EXPECT_EQ(words_beside(doc.page[0], "Up-front costs"), "3000.00 1500.00");
+              "382,633.47 577,054.49");
+    EXPECT_EQ(words_beside(doc.page[0], "Up-front costs"), "3,000.00 1,500.00");
     EXPECT_EQ(words_beside(doc.page[0], "Interest and costs"),
-              "385633.47 578554.49");
-    EXPECT_EQ(words_beside(doc.page[0], "Total paid"), "685633.47 878554.49");
+              "385,633.47 578,554.49");
+    EXPECT_EQ(words_beside(doc.page[0], "Total paid"), "685,633.47 878,554.49");
   }
 }
 

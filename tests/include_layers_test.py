@@ -34,12 +34,17 @@ RANKS = {
         # The request record, and what reads and shows text alone.
         {"command_request", "message_text", "number_text", "written_forms",
          "index_path"},
-        # The ranges of the terms' values.
+        # The ranges of the terms' values, and a rate read and checked.
         {"term_ranges"},
+        # The values of the note and its scenarios.
+        {"note_values"},
         # The rows, which read values into the request.
         {"term_options", "output_options", "other_options", "written_terms"},
         # What is made from the rows.
         {"getopt_lists", "usage_text", "completion_script"},
+        # The request's ARM, checked and completed once every option is
+        # read, and the rate plan of each scenario it names.
+        {"arm_request", "scenario_plans"},
         # The option reader.
         {"options"},
         # The walk and the delivery, and the completion's own program.

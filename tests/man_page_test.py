@@ -29,6 +29,7 @@ WITH_COSTS = PLAIN + ["--initial-months", "6", "--adjust-every", "6",
                       "--fixed-costs", "3000", "--arm-costs", "1500",
                       "--horizon", "12"]
 ONLY_WITH_COSTS = "only with up-front costs"
+ONLY_WITH_SCENARIO = "only with --scenario"
 IDENTIFIER = re.compile(r"^[a-z][a-z0-9_]*$")
 
 
@@ -177,14 +178,23 @@ def main():
     listed = [name for name, _, _ in csv_fields]
     only_with_costs = {name for name, _, text in csv_fields
                        if ONLY_WITH_COSTS in " ".join(text.split())}
+    only_with_scenario = [name for name, _, text in csv_fields
+                          if ONLY_WITH_SCENARIO in " ".join(text.split())]
     keys_seen = {}
     for terms, has_costs in ((PLAIN, False), (WITH_COSTS, True)):
         which = "with costs" if has_costs else "without costs"
         header = run(command, terms + ["--csv"]).split("\r\n", 1)[0].split(",")
-        expected = [n for n in listed if has_costs or n not in only_with_costs]
+        expected = [n for n in listed if (has_costs or n not in only_with_costs)
+                    and n not in only_with_scenario]
         if header != expected:
             problems.append(f"the CSV {which} has the fields {header}; "
                             f"the manual page lists {expected}")
+        named = run(command, terms + ["--scenario=worst", "--csv"])
+        named_header = named.split("\r\n", 1)[0].split(",")
+        if named_header != expected + only_with_scenario:
+            problems.append(f"the CSV {which} with --scenario has the fields "
+                            f"{named_header}; the manual page lists "
+                            f"{expected + only_with_scenario}")
         document = json.loads(run(command, terms + ["--json"]))
         members = [name for name, _, _ in json_members]
         if list(document) != members:
@@ -192,6 +202,12 @@ def main():
                             f"the manual page lists {members}")
         for name, keys, text in json_members:
             value = document.get(name)
+            if not keys and isinstance(value, str):
+                # "the words that name the scenario"
+                if "words" not in text:
+                    problems.append(f"the JSON member {name} is words, which "
+                                    "the manual page does not say")
+                continue
             if not keys:
                 # "a record a month with the fields of --csv"
                 if "--csv" not in text:

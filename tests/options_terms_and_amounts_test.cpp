@@ -251,7 +251,8 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
     std::string label = cost                 ? "Up-front costs, ARM"
                         : c.option[1] == 'a' ? "Amount borrowed"
                                              : "Fixed rate";
-    EXPECT_EQ(stated(run.out, label), c.shown) << c.text;
+    // The summary writes money for people, grouped in threes.
+    EXPECT_EQ(stated(run.out, label), grouped(c.shown)) << c.text;
   }
   // The top of a cost's range, ten trillion, is read; costs that leave
   // nothing financed, the amount or more, are refused whatever their size.
@@ -261,7 +262,7 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
                   ".095", "-m", "360", "--fixed-costs", "9999999999999.99"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(stated(run.out, "Up-front costs, fixed loan"),
-              "9999999999999.99");
+              grouped("9999999999999.99"));
   }
   for (const char* cost : {"--arm-costs", "--fixed-costs"}) {
     for (const char* size : {"1e13", "90000"}) {

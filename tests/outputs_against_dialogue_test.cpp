@@ -75,10 +75,10 @@ void check_summary_against_screen(const terms_case& c) {
   const std::string& s = run.out;
 
   EXPECT_EQ(words(summary_line(s, "Fixed loan")).back(),
-            screen[0].fixed_payment);
+            grouped(screen[0].fixed_payment));
   strings first = words(summary_line(s, "ARM from month 1 "));
   ASSERT_EQ(first.size(), 8u) << s;
-  EXPECT_EQ(first[4], screen[0].arm_payment);
+  EXPECT_EQ(first[4], grouped(screen[0].arm_payment));
   EXPECT_EQ(first[6], screen[0].arm_rate);
   // Every change of the ARM's payment on the pages is a rise in the
   // summary, with its month, rate and payment.
@@ -95,7 +95,7 @@ void check_summary_against_screen(const terms_case& c) {
     ASSERT_EQ(rise.size(), 10u) << label << "\n" << s;
     EXPECT_EQ(rise[4], "(year");
     EXPECT_EQ(rise[5], std::to_string(screen[m].year) + ")");
-    EXPECT_EQ(rise[6], screen[m].arm_payment) << label;
+    EXPECT_EQ(rise[6], grouped(screen[m].arm_payment)) << label;
     EXPECT_EQ(rise[8], screen[m].arm_rate) << label;
     if (std::stod(screen[m].arm_payment) >
         std::stod(screen[highest].arm_payment)) {
@@ -104,13 +104,13 @@ void check_summary_against_screen(const terms_case& c) {
   }
   strings top = words(summary_line(s, "ARM's highest payment"));
   ASSERT_EQ(top.size(), 7u) << s;
-  EXPECT_EQ(top[3], screen[highest].arm_payment);
+  EXPECT_EQ(top[3], grouped(screen[highest].arm_payment));
   EXPECT_EQ(top[6], std::to_string(highest + 1));
 
   strings totals = words(summary_line(s, "Total interest"));
   ASSERT_EQ(totals.size(), 4u) << s;
-  EXPECT_EQ(totals[2], screen.back().fix);
-  EXPECT_EQ(totals[3], screen.back().arm);
+  EXPECT_EQ(totals[2], grouped(screen.back().fix));
+  EXPECT_EQ(totals[3], grouped(screen.back().arm));
 
   // The first month whose ARM figure exceeds the fixed one, on the pages.
   size_t crossing = 0;
@@ -135,7 +135,8 @@ void check_summary_against_screen(const terms_case& c) {
     std::replace(words.begin(), words.end(), '\n', ' ');
     EXPECT_NE(words.find("Break-even: none. The ARM costs more from month 1, "
                          "when its interest to date, " +
-                         b.arm + ", exceeds the fixed loan's, " + b.fix +
+                         grouped(b.arm) + ", exceeds the fixed loan's, " +
+                         grouped(b.fix) +
                          ", and it stays above the fixed loan's in every "
                          "month: the ARM is never the cheaper loan. "),
               std::string::npos)
@@ -145,8 +146,8 @@ void check_summary_against_screen(const terms_case& c) {
   std::string expected =
       "Break-even: in month " + std::to_string(c.break_even) + " (year " +
       std::to_string(b.year) + ", month " + std::to_string(b.row) +
-      ") the ARM's interest to date,\n" + b.arm +
-      ", first exceeds the fixed loan's, " + b.fix + ".\n";
+      ") the ARM's interest to date,\n" + grouped(b.arm) +
+      ", first exceeds the fixed loan's, " + grouped(b.fix) + ".\n";
   EXPECT_NE(s.find(expected), std::string::npos) << s;
 }
 
@@ -169,18 +170,18 @@ TEST(CommandLine, SummaryOfTheExample) {
   }
   EXPECT_EQ(words(summary_line(s, "ARM's highest payment"))[3], "735.43");
   EXPECT_EQ(words(summary_line(s, "Total interest")),
-            (strings{"Total", "interest", "125558.01", "164576.22"}));
+            (strings{"Total", "interest", "125,558.01", "164,576.22"}));
   EXPECT_EQ(words(summary_line(s, "Total paid")),
-            (strings{"Total", "paid", "215558.01", "254576.22"}));
+            (strings{"Total", "paid", "215,558.01", "254,576.22"}));
   EXPECT_NE(s.find("Break-even: in month 75 (year 7, month 3) the ARM's "
-                   "interest to date,\n38057.80, first exceeds the fixed "
-                   "loan's, 37991.92.\n"),
+                   "interest to date,\n38,057.80, first exceeds the fixed "
+                   "loan's, 37,991.92.\n"),
             std::string::npos);
-  EXPECT_NE(s.find("Over the whole term the ARM costs 39018.21 more in "
+  EXPECT_NE(s.find("Over the whole term the ARM costs 39,018.21 more in "
                    "interest than the\nfixed loan.\n"),
             std::string::npos);
   // The terms are restated.
-  EXPECT_EQ(words(summary_line(s, "Amount borrowed")).back(), "90000.00");
+  EXPECT_EQ(words(summary_line(s, "Amount borrowed")).back(), "90,000.00");
   EXPECT_EQ(words(summary_line(s, "Term")),
             (strings{"Term", "360", "months", "(30", "years)"}));
   EXPECT_EQ(words(summary_line(s, "ARM's cap")),

@@ -195,6 +195,62 @@ TEST(CommandLineOutputs, EveryOutputOfEveryScheduleIsKept) {
   EXPECT_LT(printed, static_cast<int>(sets.size()));
 }
 
+// The term sets that name several scenarios: every output but the
+// printout kept, and the printout, which shows one ARM rate a year of one
+// ARM, refused.
+TEST(CommandLineOutputs, EveryOutputOfEveryScenarioSetIsKept) {
+  std::vector<term_set> sets = term_sets("scenarios.txt");
+  ASSERT_GE(sets.size(), 2u);
+  for (const term_set& s : sets) {
+    program_run run = run_with(with(s.terms, {"--printout=-"}));
+    EXPECT_EQ(run.status, 2) << s.name;
+    EXPECT_EQ(run.out, "") << s.name;
+    // The 5/6 ARM's schedule is refused before its scenarios are.
+    EXPECT_EQ(run.err.rfind("loancompare: --printout shows one ", 0), 0u)
+        << s.name << ": " << run.err;
+    expect_every_output_kept(s, {summary_output, csv_output, chart_output,
+                                 json_output, html_output});
+  }
+}
+
+// The worst case named alone is the figures without --scenario, to the
+// digit: the CSV is every term set's kept table with a last field
+// "scenario" and "worst" in every record, the JSON its kept document with
+// "scenarios" of the one worst case (its payments, summary and months
+// those of the top level), and the summary its kept text.
+TEST(CommandLineOutputs, TheWorstCaseNamedIsTheFiguresWithoutIt) {
+  for (const std::string list : {"terms.txt", "schedules.txt"}) {
+    for (const term_set& s : term_sets(list)) {
+      SCOPED_TRACE(s.name);
+      program_run csv = run_with(with(s.terms, {"--scenario=worst", "-C"}));
+      std::string want;
+      std::string kept_csv = kept_file(s.name + ".csv");
+      for (size_t at = 0, end; at < kept_csv.size(); at = end + 2) {
+        end = kept_csv.find("\r\n", at);
+        want += kept_csv.substr(at, end - at) +
+                (at == 0 ? ",scenario\r\n" : ",worst\r\n");
+      }
+      EXPECT_EQ(first_difference(want, csv.out), "");
+      program_run summary = run_with(with(s.terms, {"--scenario=worst"}));
+      EXPECT_EQ(
+          first_difference(kept_file(s.name + ".summary.txt"), summary.out),
+          "");
+      program_run json = run_with(with(s.terms, {"--scenario=worst", "-J"}));
+      std::string kept_json = kept_file(s.name + ".json");
+      size_t payments = kept_json.find("\"payments\":");
+      ASSERT_NE(payments, std::string::npos);
+      std::string pass =
+          kept_json.substr(payments, kept_json.size() - 2 - payments);
+      EXPECT_EQ(
+          first_difference(kept_json.substr(0, kept_json.size() - 2) +
+                               ",\n\"scenarios\":[\n{\"name\":\"worst\",\n" +
+                               pass + "}]}\n",
+                           json.out),
+          "");
+    }
+  }
+}
+
 // The HTML page of each term set of pages.txt, on standard output and to a
 // file: its words, style sheet and layout as kept.
 TEST(CommandLineOutputs, EveryKeptPageIsTheSame) {

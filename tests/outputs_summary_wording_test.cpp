@@ -29,8 +29,8 @@ TEST(SummaryWording, AnArmDearerFromMonthOneIsNeverTheCheaperLoan) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(
       run.out.find("\nBreak-even: none. The ARM costs more from month 1, when "
-                   "its interest to\ndate, 1750.00, exceeds the fixed loan's, "
-                   "1625.00, and it stays above the\nfixed loan's in every "
+                   "its interest to\ndate, 1,750.00, exceeds the fixed loan's, "
+                   "1,625.00, and it stays above\nthe fixed loan's in every "
                    "month: the ARM is never the cheaper loan.\n"),
       std::string::npos)
       << run.out;
@@ -60,8 +60,8 @@ TEST(SummaryWording, ADearerArmsSentenceIsWrappedByItsWords) {
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(
       run.out.find("\nBreak-even: none. The ARM costs more from month 1, when "
-                   "its cost to\ndate, 16666666666.68, exceeds the fixed "
-                   "loan's, 16666666666.67, and it\nstays above the fixed "
+                   "its cost to\ndate, 16,666,666,666.68, exceeds the fixed "
+                   "loan's, 16,666,666,666.67,\nand it stays above the fixed "
                    "loan's in every month: the ARM is never the\ncheaper "
                    "loan.\n"),
       std::string::npos)

@@ -109,6 +109,22 @@ std::string printf_figure(double x) {
   return text;
 }
 
+// printf_figure(x) as the summary writes money for people: a comma
+// between each group of three digits before the point ("-1,234.56");
+// "inf" and "nan" as they are.
+std::string grouped_figure(double x) {
+  std::string plain = printf_figure(x);
+  size_t start = plain[0] == '-' ? 1 : 0;
+  size_t point = plain.find('.');
+  if (point == std::string::npos) {
+    return plain;
+  }
+  for (size_t at = point; at > start + 3; at -= 3) {
+    plain.insert(at - 3, 1, ',');
+  }
+  return plain;
+}
+
 // The whole cents printf shows for `x`, of a size well within them.
 long long printf_cents(double x) {
   char text[64];
@@ -212,11 +228,11 @@ void check_writers(const loan_terms& terms,
   record_end(notes);
   std::string summary;
   EXPECT_NO_THROW(summary = summary_text(notes));
-  // Every total stands in the summary as printf writes it, and the
-  // closing sentence is there.
+  // Every total stands in the summary as printf writes it, grouped in
+  // threes, and the closing sentence is there.
   for (double total : {months.back().total_I_fix, months.back().total_I_arm}) {
-    EXPECT_NE(summary.find(" " + printf_figure(total)), std::string::npos)
-        << printf_figure(total) << "\n"
+    EXPECT_NE(summary.find(" " + grouped_figure(total)), std::string::npos)
+        << grouped_figure(total) << "\n"
         << summary;
   }
   EXPECT_NE(summary.find("\nOver the whole term the "), std::string::npos)

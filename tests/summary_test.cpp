@@ -77,12 +77,14 @@ TEST(Summary, TheWholeTextOfAShortPass) {
       "A fixed-rate loan and an adjustable-rate loan (ARM) compared\n"
       "\n"
       "Terms\n"
-      "  Amount borrowed                  1000.00\n"
+      "  Amount borrowed                 1,000.00\n"
       "  Fixed rate                        6.0000 %\n"
       "  ARM's starting rate               3.0000 %\n"
       "  ARM's largest yearly rise         1.0000 percentage points\n"
       "  ARM's cap                         5.0000 %\n"
       "  Term                                  25 months (2 years 1 month)\n"
+      "\n"
+      "ARM: worst case: every adjustment as high as the caps allow.\n"
       "\n"
       "Monthly payments\n"
       "  Fixed loan                         86.07\n"
@@ -93,7 +95,7 @@ TEST(Summary, TheWholeTextOfAShortPass) {
       "\n"
       "Over the whole term                  Fixed          ARM\n"
       "  Total interest                     85.00       100.00\n"
-      "  Total paid                       1085.00      1100.00\n"
+      "  Total paid                      1,085.00     1,100.00\n"
       "\n"
       "Break-even: in month 11 (year 1, month 11) the ARM's interest to "
       "date,\n"
@@ -187,10 +189,10 @@ TEST(Summary, TheLastSentenceSaysWhichLoanCostsMore) {
       {85.001, 85, "Over the whole term both loans cost 85.00 in interest.\n"},
       {85.004, 84.996,
        "Over the whole term both loans cost 85.00 in interest.\n"},
-      // The difference is that of the totals shown, 53730.52 less 42887.55,
-      // where the doubles' difference would show 10842.96.
+      // The difference is that of the totals shown, 53,730.52 less
+      // 42,887.55, where the doubles' difference would show 10,842.96.
       {42887.5549, 53730.5151,
-       "Over the whole term the ARM costs 10842.97 less in interest than the\n"
+       "Over the whole term the ARM costs 10,842.97 less in interest than the\n"
        "fixed loan.\n"},
       {std::numeric_limits<double>::infinity(), 85,
        "Over the whole term the ARM costs inf more in interest than the\n"
@@ -224,18 +226,20 @@ TEST(Summary, WideLabelsAndTotalsPaid) {
   }
   months.push_back(month(32767, 0.04, 120, 2, 1.00048828125, true));
   std::string text = summary_text(notes_of(months, t));
-  EXPECT_NE(text.find("\n  ARM from month 32767 (year 2731)       120.00 at "
-                      "4.0000 %\n"),
+  // The figures' column widens to the widest figure, the total paid's 24
+  // characters.
+  EXPECT_NE(text.find("\n  ARM from month 32767 (year 2731)                   "
+                      "120.00 at 4.0000 %\n"),
             std::string::npos)
       << text;
-  EXPECT_NE(text.find("\n  Term                               32767 months "
-                      "(2730 years 7 months)\n"),
+  EXPECT_NE(text.find("\n  Term                                           "
+                      "32767 months (2730 years 7 months)\n"),
             std::string::npos)
       << text;
   // 2^53 and the shown 1.00 make 2^53 + 1, which no double holds: in
   // doubles the sum would be 2^53 or 2^53 + 2.
-  EXPECT_NE(text.find("\n  Total paid                  9007199254740993.00 "
-                      "9007199254740994.00\n"),
+  EXPECT_NE(text.find("\n  Total paid                  "
+                      "9,007,199,254,740,993.00 9,007,199,254,740,994.00\n"),
             std::string::npos)
       << text;
 }

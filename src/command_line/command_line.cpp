@@ -12,6 +12,7 @@
 
 #include "command_line/message_text.h"
 #include "command_line/output_options.h"
+#include "command_line/scenario_plans.h"
 #include "command_line/usage_text.h"
 #include "comparison/ledger_terms.h"
 #include "console/output_file.h"
@@ -187,14 +188,20 @@ int usage(const std::string& error) {
 }
 
 // The terms of `req` as the Loan Estimate and the cents ledgers read
-// them. The note's index, margin and floor are filled here, the one place,
-// from the request where it holds them; until options give them they stay
-// unset, and the ARM's figures that need them are not shown.
+// them. The note's index, margin, floor and rounding are the request's
+// (--index, --margin, --floor); where the index or the margin is not
+// given, the ARM's figures that need them are not shown.
 std::optional<estimate_terms> estimate_terms_of(const command_request& req) {
   ledger_terms t = ledger_terms_of(req.terms);
   if (!t.ok) {
     return std::nullopt;
   }
+  arm_note& note = t.estimate.note;
+  note.index = req.note.index;
+  note.margin = req.note.margin;
+  note.floor = req.note.floor;
+  note.rounding = req.note.rounding;
+  note.round_to = req.note.round_to;
   return t.estimate;
 }
 
@@ -238,10 +245,22 @@ std::vector<output_text> output_texts(const command_request& req) {
     results.estimate = estimate_terms_of(req);
   }
   results.ledger = req.ledger;
-  comparison_record record = results_of(results);
+  // One pass a scenario named, in the order named; without --scenario the
+  // worst case alone, as the dialogue's pass.
+  std::vector<comparison_record> records;
+  if (!req.scenario_given) {
+    records.push_back(results_of(results));
+  } else {
+    for (scenario_plan& s : scenario_plans(req)) {
+      results.scenario = s.scenario.kind;
+      results.scenario_named = true;
+      results.plan = std::move(s.plan);
+      records.push_back(results_of(results));
+    }
+  }
   std::vector<output_text> texts;
   for (const asked_output& a : asked) {
-    texts.push_back({a.row, a.request->file, a.row->writer.write(record)});
+    texts.push_back({a.row, a.request->file, a.row->writer.write(records)});
   }
   return texts;
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "comparison/arm_note.h"
+#include "comparison/arm_scenario.h"
 #include "comparison/cents_ledger.h"
 #include "comparison/loan_terms.h"
 
@@ -52,6 +54,25 @@ struct command_request {
   std::string destination;   // lp's destination for the printout, if given
   ledger_kind ledger = ledger_kind::exact;  // named by --ledger
   written_terms written;  // the terms as written, until they are settled
+  // The ARM's note as the decimals written: the start, the steps and the
+  // cap are the fractions of -r, --first-step (-s when not given), -s and
+  // -c, or of --caps (a percent with its point moved), of which the terms'
+  // doubles are the nearest; the index, the margin, the floor and the
+  // rounding as given, the note's defaults otherwise.
+  arm_note note;
+  // The scenarios to show, each once, in the order --scenario names them;
+  // the worst case alone when it is not given.
+  std::vector<scenario_kind> scenarios{scenario_kind::worst};
+  bool scenario_given = false;  // whether --scenario was given
+  // The FILE of --index-path ("-" for standard input), empty when it is not
+  // given, and the index's course read from it, months strictly increasing.
+  std::string index_path_file;
+  std::vector<index_point> index_path;
+  // While the options are read: the first of -r, -s, -c, --first-step and
+  // --caps whose value has more decimals than the note holds, with it, as a
+  // message names them ("--arm-rate '.045000000000000000001'"); empty when
+  // the note holds every one. Only the worst case can do without them.
+  std::string rate_not_held;
 };
 
 // The request for the output named `name` ("csv"), or null when `req` does

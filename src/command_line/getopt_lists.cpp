@@ -21,12 +21,14 @@ int argument_of(const option_lists& lists, char letter) {
   return -1;
 }
 
-// The long names there were before the ARM's schedule and the costs had
-// options, and those there were before the terms as people write them
-// (--years, --hybrid, --caps, points): an abbreviation that named one of
-// an earlier list's names alone still does, the earliest list first, so
-// that "--fix" stays "--fixed-rate", "--arm" stays "--arm-rate" and "--ca"
-// stays "--cap".
+// The long names there were at each time options were added, earliest
+// first, each list ended by a null: an abbreviation names what it named in
+// the first of them in which it began any name, when it began only one
+// there, so that "--fix" stays "--fixed-rate" and "--arm" "--arm-rate" (as
+// before the ARM's schedule and the costs had options), and "--ca" stays
+// "--cap", "--ho" "--horizon" and "--in" and "--i" "--initial-months" (as
+// before the terms as people write them and the note had options; no
+// abbreviation of those added since begins a name of the others).
 const char* const first_long_names[] = {
     "amount",      "fixed-rate", "arm-rate", "step",  "cap",
     "months",      "summary",    "csv",      "chart", "printout",
@@ -37,12 +39,12 @@ const char* const second_long_names[] = {
     "arm-costs", "horizon",        "summary",      "csv",         "json",
     "chart",     "html",           "printout",     "destination", "help",
     "version",   nullptr};
-const char* const* const earlier_long_names[] = {first_long_names,
-                                                 second_long_names};
+const char* const* const earlier_names[] = {first_long_names,
+                                            second_long_names};
 
-// The option an abbreviated long name `name` stood for in an earlier list
-// of long names, when it stood for one alone there and now stands for
-// several; or null.
+// The option an abbreviated long name `name` stood for in the earliest
+// list of earlier_names in which it began a name, when it began one alone
+// there and begins several now; or null.
 const char* first_meaning(const option_lists& lists, const std::string& name) {
   int now = 0;
   for (const option* o = lists.long_options.data(); o->name != nullptr; ++o) {
@@ -51,10 +53,7 @@ const char* first_meaning(const option_lists& lists, const std::string& name) {
     }
     now += std::strncmp(o->name, name.c_str(), name.size()) == 0 ? 1 : 0;
   }
-  if (now <= 1) {
-    return nullptr;
-  }
-  for (const char* const* names : earlier_long_names) {
+  for (const char* const* names : earlier_names) {
     const char* only = nullptr;
     int before = 0;
     for (const char* const* n = names; *n != nullptr; ++n) {
@@ -63,11 +62,8 @@ const char* first_meaning(const option_lists& lists, const std::string& name) {
         ++before;
       }
     }
-    if (before == 1) {
-      return only;
-    }
-    if (before > 1) {
-      return nullptr;
+    if (before > 0) {
+      return before == 1 && now > 1 ? only : nullptr;
     }
   }
   return nullptr;

@@ -26,9 +26,10 @@ option_lists getopt_lists();
 
 // Writes out in full, in `args` (the arguments, ended by a null; the
 // spelled-out words kept alive in `spelled`), each abbreviation of a long
-// name that named one option alone among the first long names there were
-// and now names several ("--fix" stays "--fixed-rate"), up to "--"; an
-// option's value given as the next argument is left as it is.
+// name that named one option alone when it was first an abbreviation of
+// any, and now names several ("--fix" stays "--fixed-rate", "--in"
+// "--initial-months"), up to "--"; an option's value given as the next
+// argument is left as it is.
 void spell_out_first_names(const option_lists& lists, std::vector<char*>& args,
                            std::vector<std::string>& spelled);
 

@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "command_line/arm_request.h"
 #include "command_line/getopt_lists.h"
 #include "command_line/message_text.h"
 #include "command_line/other_options.h"
@@ -212,7 +213,7 @@ command_request parse_command_line(int argc, char** argv) {
   for (const output_option& row : outputs) {
     const char* refused =
         row.refusal != nullptr && output_asked(req, row.name) != nullptr
-            ? row.refusal(req.terms)
+            ? row.refusal(req)
             : nullptr;
     if (refused != nullptr) {
       return usage_error(refused);
@@ -233,6 +234,10 @@ command_request parse_command_line(int argc, char** argv) {
     return usage_error(std::string("--") + destination_option().name +
                        " needs --" + (spooled != nullptr ? spooled->name : "") +
                        " without a FILE");
+  }
+  // The ARM's note, scenarios and index path, the file read last.
+  if (std::string line = complete_arm_request(req); !line.empty()) {
+    return usage_error(line);
   }
   if (req.outputs.empty()) {
     for (const output_option& row : outputs) {

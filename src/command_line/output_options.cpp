@@ -12,14 +12,19 @@
 namespace {
 
 // The printout shows one ARM rate a year, so an ARM that may adjust in a
-// month that does not begin a year cannot be shown in it.
-const char* one_rate_a_year(const loan_terms& t) {
-  arm_schedule s = arm_schedule_of(t);
+// month that does not begin a year cannot be shown in it; and it shows one
+// ARM, so it cannot show several scenarios.
+const char* printout_refusal(const command_request& req) {
+  arm_schedule s = arm_schedule_of(req.terms);
   for (int k = 1; k <= adjustments_within(s); ++k) {
     if ((adjustment_month(s, k) - 1) % 12 != 0) {
       return "--printout shows one ARM rate a year, but this ARM adjusts in "
              "months that do not begin a year; use --csv or --json instead";
     }
+  }
+  if (req.scenarios.size() > 1) {
+    return "--printout shows one scenario of the ARM, but --scenario names "
+           "several; use --summary, --csv, --json or --html for them";
   }
   return nullptr;
 }
@@ -56,7 +61,7 @@ const output_option rows[] = {
      false,
      "the printed comparison; without FILE, sent to the\n"
      "print spooler with lp",
-     6, one_rate_a_year,
+     6, printout_refusal,
      printout_writer},
 };
 // clang-format on

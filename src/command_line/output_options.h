@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "command_line/command_request.h"
 #include "outputs/output_writer.h"
 
 // Whether an output's option takes a FILE: none, joined on only
@@ -27,9 +28,10 @@ struct output_option {
   // Outputs are written, and two that would write one file are found, in
   // the order of this rank, lowest first.
   int written;
-  // Why this output cannot show an ARM of `terms` (the whole usage error),
-  // or null when it can. Null for an output that shows every ARM.
-  const char* (*refusal)(const loan_terms& terms);
+  // Why this output cannot show the ARM `req` asks for (its terms, its
+  // scenarios), as the whole usage error, or null when it can. Null for an
+  // output that shows every ARM.
+  const char* (*refusal)(const command_request& req);
   output_writer writer;
 };
 

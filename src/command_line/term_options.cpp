@@ -8,8 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "command_line/message_text.h"
+#include "command_line/note_values.h"
 #include "command_line/term_ranges.h"
 #include "command_line/written_forms.h"
+#include "comparison/decimal_rate.h"
 
 namespace {
 
@@ -28,28 +31,6 @@ bool read_money(const char* text, std::string& plain, std::string& problem) {
   return true;
 }
 
-// The fraction that a rate, a step or a cap written `text` is, a percent
-// with its point moved, into `fraction`, and its value.
-bool read_fraction(const char* text, std::string& fraction, double& value,
-                   std::string& problem) {
-  std::optional<std::string> f = percent_as_fraction(text);
-  if (!f) {
-    problem =
-        "is not a rate: write a fraction (.065) or a percent, digits with at "
-        "most one point and a % (6.5%, .125%)";
-    return false;
-  }
-  fraction = *f;
-  if (!read_number(fraction.c_str(), value, problem)) {
-    return false;
-  }
-  if (fraction != text && value >= 1) {
-    problem = "must be below 100%";
-    return false;
-  }
-  return check_rate(fraction.c_str(), value, problem);
-}
-
 // The amount borrowed: above 0 and at most ten trillion.
 bool read_amount(const char* text, command_request& req, std::string& problem) {
   std::string& plain = req.written.amount;
@@ -65,10 +46,47 @@ bool read_rate(const char* text, command_request& req, std::string& problem) {
   return read_fraction(text, fraction, req.terms.*field, problem);
 }
 
-// The ARM's starting rate, whose fraction --caps adds its life cap to.
+using reader = bool (*)(const char*, command_request&, std::string&);
+const char* option_read_by(reader read);
+
+// Puts the decimal `fraction` (the fraction of `text`) into `exact`, or,
+// when it has more decimals than a decimal_rate holds, notes `text` as the
+// first such rate, if it is, for the option read by `read`: the worst case
+// needs no decimals, the others do.
+void note_decimal(const char* text, const std::string& fraction,
+                  decimal_rate& exact, command_request& req, reader read) {
+  std::optional<decimal_rate> d = read_decimal_rate(fraction);
+  if (d) {
+    exact = *d;
+  } else if (req.rate_not_held.empty()) {
+    req.rate_not_held =
+        std::string("--") + option_read_by(read) + " " + quoted(text);
+  }
+}
+
+// One of the ARM's steps or its cap into `field`, and its decimal into the
+// note's `exact`.
+template <double loan_terms::*field, decimal_rate arm_note::*exact>
+bool read_arm_term(const char* text, command_request& req,
+                   std::string& problem) {
+  std::string fraction;
+  if (!read_fraction(text, fraction, req.terms.*field, problem)) {
+    return false;
+  }
+  note_decimal(text, fraction, req.note.*exact, req,
+               read_arm_term<field, exact>);
+  return true;
+}
+
+// The ARM's starting rate, whose fraction --caps adds its life cap to, and
+// its decimal into the note.
 bool read_arm_rate(const char* text, command_request& req,
                    std::string& problem) {
-  return read_fraction(text, req.written.arm_rate, req.terms.arm_i_r, problem);
+  if (!read_fraction(text, req.written.arm_rate, req.terms.arm_i_r, problem)) {
+    return false;
+  }
+  note_decimal(text, req.written.arm_rate, req.note.start, req, read_arm_rate);
+  return true;
 }
 
 // The largest rise at the first adjustment: a rate.
@@ -80,6 +98,7 @@ bool read_first_step(const char* text, command_request& req,
     return false;
   }
   req.terms.first_jump = step;
+  note_decimal(text, fraction, req.note.first_step, req, read_first_step);
   return true;
 }
 
@@ -296,10 +315,10 @@ const term_option rows[] = {
      true, read_arm_rate, nullptr},
     {"step", 's', "STEP",
      "the largest rise of the ARM rate a year (.01)",
-     true, read_rate<&loan_terms::jump>, nullptr},
+     true, read_arm_term<&loan_terms::jump, &arm_note::step>, nullptr},
     {"cap", 'c', "CAP",
      "the highest rate the ARM may reach (.095)",
-     true, read_rate<&loan_terms::maximum>, nullptr},
+     true, read_arm_term<&loan_terms::maximum, &arm_note::cap>, nullptr},
     {"months", 'm', "MONTHS",
      "the term of both loans, 1 to 32767 months (360)",
      true, read_months, nullptr},
@@ -355,8 +374,43 @@ const term_option rows[] = {
      "exact, every figure as worked out, or cents, each\n"
      "loan as a servicer keeps it, in whole cents (exact)",
      false, read_ledger, nullptr, ledgers},
+    {"index", 0, "RATE",
+     "the index's value at the start (.0325 or 3.25%)",
+     false, read_index, nullptr, nullptr, true},
+    {"margin", 0, "RATE",
+     "added to the index: index + margin, rounded, is\n"
+     "the fully indexed rate (.0225 or 2.25%)",
+     false, read_margin, nullptr, nullptr, true},
+    {"rounding", 0, "HOW",
+     "how index + margin is rounded: nearest, up, down\n"
+     "or none (nearest; a tie goes up)",
+     false, read_rounding, nullptr, rounding_names, true},
+    {"round-to", 0, "STEP",
+     "the multiple it is rounded to (.00125 or .125%,\n"
+     "an eighth of a point)",
+     false, read_round_to, nullptr, nullptr, true},
+    {"floor", 0, "RATE",
+     "the lowest rate after the initial period\n"
+     "(--margin, else 0)",
+     false, read_floor, nullptr, nullptr, true},
+    {"scenario", 0, "NAME[,NAME...]",
+     "worst, unchanged, best or path (worst)",
+     false, read_scenarios, nullptr, scenario_names, true},
+    {"index-path", 0, "FILE",
+     "the index month by month for the path scenario,\n"
+     "one MONTH,INDEX line each; - is standard input",
+     false, read_index_path_file, nullptr, nullptr, true},
 };
 // clang-format on
+
+const char* option_read_by(reader read) {
+  for (const term_option& row : rows) {
+    if (row.read == read) {
+      return row.name;
+    }
+  }
+  return "";
+}
 
 }  // namespace
 

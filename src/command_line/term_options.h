@@ -31,6 +31,9 @@ struct term_option {
   // ended by a null; null for any value. Shell completion offers them; a
   // term whose value_name is "FILE" is offered file names instead.
   const char* const* choices = nullptr;
+  // A term of the ARM's note or of the scenarios it is weighed in, which
+  // the help lists in a group of its own after the schedule and the costs.
+  bool of_the_note = false;
 };
 
 // Every term, in the order the help lists them and the message of the

@@ -3,9 +3,11 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 #include "command_line/number_text.h"
+#include "command_line/written_forms.h"
 #include "reports/figure_text.h"
 
 namespace {
@@ -47,14 +49,13 @@ const double largest_sum = 1e13;
 // for the rounding of the factors themselves.
 const double smallest_rate = 2e-7;
 
-// The decimal number `text` stands for before it is rounded to a double, as
-// far as a message needs it: its sign, and its digits 0.D times 10^E.
-// `text` is a number as read_number() reads it.
-struct typed_number {
-  bool negative = false;
-  std::string digits;  // D, without leading or trailing zeros; empty for 0
-  long exponent = 0;   // E
-};
+// Whether `x` shows as 0.00 where money is written with two decimals.
+bool shows_no_cent(double x) {
+  report_text shown;
+  add_fixed(shown, std::fabs(x), 2);
+  return shown.view() == "0.00";
+}
+}  // namespace
 
 typed_number typed(const char* text) {
   typed_number n;
@@ -91,14 +92,6 @@ typed_number typed(const char* text) {
   n.exponent = static_cast<long>(all.size() - lead) - decimals + power;
   return n;
 }
-
-// Whether `x` shows as 0.00 where money is written with two decimals.
-bool shows_no_cent(double x) {
-  report_text shown;
-  add_fixed(shown, std::fabs(x), 2);
-  return shown.view() == "0.00";
-}
-}  // namespace
 
 // The number `text` is, read as the dialogue reads an answer: a sign,
 // digits with at most one point, an exponent. False unless all of `text`
@@ -147,8 +140,9 @@ bool check_sum(const char* text, double value, bool zero_allowed,
 }
 
 // Checks a rate, a step or a cap: 0, or a fraction from smallest_rate up
-// to, not including, 1.
-bool check_rate(const char* text, double value, std::string& problem) {
+// to, not including, 1; with `any_small`, any fraction below 1.
+bool check_rate(const char* text, double value, std::string& problem,
+                bool any_small) {
   typed_number n = typed(text);
   if (n.negative && !n.digits.empty()) {
     problem = "must be at least 0";
@@ -169,11 +163,31 @@ bool check_rate(const char* text, double value, std::string& problem) {
     problem = "must be below 1: rates are fractions, " + example;
     return false;
   }
-  if (!n.digits.empty() && value < smallest_rate) {
+  if (!any_small && !n.digits.empty() && value < smallest_rate) {
     problem =
         "must be 0 or at least 0.0000002: a smaller rate's interest is lost "
         "to rounding";
     return false;
   }
   return true;
+}
+
+bool read_fraction(const char* text, std::string& fraction, double& value,
+                   std::string& problem, bool any_small) {
+  std::optional<std::string> f = percent_as_fraction(text);
+  if (!f) {
+    problem =
+        "is not a rate: write a fraction (.065) or a percent, digits with at "
+        "most one point and a % (6.5%, .125%)";
+    return false;
+  }
+  fraction = *f;
+  if (!read_number(fraction.c_str(), value, problem)) {
+    return false;
+  }
+  if (fraction != text && value >= 1) {
+    problem = "must be below 100%";
+    return false;
+  }
+  return check_rate(fraction.c_str(), value, problem, any_small);
 }

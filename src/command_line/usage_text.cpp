@@ -55,9 +55,9 @@ each loan a year per screen page, and offer to print the comparison.
 
 The terms, all six of them; rates are yearly fractions (.07) or percents (7%):
 )";
-  auto terms_given = [&text](bool required) {
+  auto terms_given = [&text](bool required, bool of_the_note = false) {
     for (const term_option& t : term_options()) {
-      if (t.required == required) {
+      if (t.required == required && t.of_the_note == of_the_note) {
         text += help_line(t.letter, t.name, std::string("=") + t.value_name,
                           t.help);
       }
@@ -80,6 +80,16 @@ below the amount.
 explicit options must say the same. A 30-year 5/1 ARM, caps 2/2/5,
 against a fixed loan with one point:
   --years 30 --hybrid 5/1 --caps 2/2/5 --fixed-points 1
+
+The ARM's note and the scenarios its rate is weighed in, each optional:
+)";
+  terms_given(false, true);
+  text +=
+      R"(At each adjustment the rate moves toward a target, by at most that
+adjustment's step (--first-step, then --step) either way, and stays within
+the floor and the cap: worst's target is the cap; unchanged's (--index,
+--margin) the fully indexed rate; best's (--floor or --margin) the floor;
+path's (--margin, --index-path) the fully indexed rate of the index then.
 
 Outputs, as many as wanted; the summary when none is named:
 )";

@@ -196,6 +196,16 @@ bool settle_written_terms(command_request& req,
     t.first_jump = first;
     t.jump = later;
     t.maximum = cap_value;
+    // The note's steps and cap, as the decimals the caps stand for.
+    std::optional<decimal_rate> first_step = read_decimal_rate(w.caps_first);
+    std::optional<decimal_rate> step = read_decimal_rate(w.caps_later);
+    req.note.cap = cap;
+    if (first_step && step) {
+      req.note.first_step = *first_step;
+      req.note.step = *step;
+    } else if (req.rate_not_held.empty()) {
+      req.rate_not_held = "--caps " + quoted(w.caps);
+    }
   }
   return settle_points(req, "fixed-points", w.fixed_points, w.fixed_costs,
                        t.fix_costs, error) &&

@@ -5,8 +5,8 @@
 
 namespace {
 
-std::string chart_text(const comparison_record& r) {
-  return chart_svg(r);
+std::string chart_text(const std::vector<comparison_record>& records) {
+  return chart_svg(records);
 }
 
 }  // namespace

@@ -3,4 +3,12 @@
 
 #include "reports/table_csv.h"
 
-const output_writer csv_writer = {true, true, csv_table, true, false};
+namespace {
+
+std::string csv_text(const std::vector<comparison_record>& records) {
+  return csv_tables(records);
+}
+
+}  // namespace
+
+const output_writer csv_writer = {true, true, csv_text, true, false};

@@ -3,4 +3,12 @@
 
 #include "reports/html_report.h"
 
-const output_writer html_writer = {true, true, html_report, false, true};
+namespace {
+
+std::string html_text(const std::vector<comparison_record>& records) {
+  return html_report(records);
+}
+
+}  // namespace
+
+const output_writer html_writer = {true, true, html_text, false, true};

@@ -3,4 +3,12 @@
 
 #include "reports/table_json.h"
 
-const output_writer json_writer = {true, true, json_document, true, true};
+namespace {
+
+std::string json_text(const std::vector<comparison_record>& records) {
+  return json_document(records);
+}
+
+}  // namespace
+
+const output_writer json_writer = {true, true, json_text, true, true};

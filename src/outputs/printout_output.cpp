@@ -6,7 +6,10 @@
 
 namespace {
 
-std::string printout_text(const comparison_record& r) {
+// The printout shows one ARM: the first scenario's (the command line
+// refuses more than one).
+std::string printout_text(const std::vector<comparison_record>& records) {
+  const comparison_record& r = records.front();
   std::string text;
   printer_device memory;
   memory.capture = &text;

@@ -3,4 +3,12 @@
 
 #include "reports/summary.h"
 
-const output_writer summary_writer = {false, false, summary_text, false, true};
+namespace {
+
+std::string summary_of(const std::vector<comparison_record>& records) {
+  return summary_text(records);
+}
+
+}  // namespace
+
+const output_writer summary_writer = {false, false, summary_of, false, true};

@@ -5,11 +5,13 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <string_view>
 #include <utility>
 
 #include "comparison/arm_schedule.h"
 #include "reports/chart_axis.h"
+#include "reports/chart_fan.h"
 #include "reports/comparison_record.h"
 #include "reports/comparison_results.h"
 #include "reports/figure_text.h"
@@ -96,10 +98,8 @@ std::string subtitle_text(const comparison_record& r, size_t& second) {
 // The document's start, a white ground, the title and the subtitle, which
 // takes two lines of a smaller size when it has two.
 void draw_heading(std::string& out, const comparison_record& r, bool costs) {
-  std::string title = title_text(costs);
-  if (r.ledger == ledger_kind::cents) {
-    title += " (cents ledger)";
-  }
+  std::string title = title_text(costs) +
+                      (r.ledger == ledger_kind::cents ? " (cents ledger)" : "");
   size_t second = std::string::npos;
   std::string subtitle = subtitle_text(r, second);
   svg_begin(out, L::width, L::height,
@@ -275,14 +275,15 @@ std::string cost_money_text(const shown_cost& c) {
   if (c.costs == 0 || !cost_finite(c)) {
     return money_text(c.interest + c.costs);
   }
-  std::string text = cost_text(c);
-  bool negative = text[0] == '-';
-  std::string digits = negative ? text.substr(1) : text;
-  // From 1e15 on, sixteen digits before the point, it is scientific.
-  if (digits.size() - 3 > 15) {
-    return money_text(std::strtod(text.c_str(), nullptr));
+  // From 1e15 on, sixteen digits before the point (1e17 cents), it is
+  // scientific.
+  const int64_t scientific = 100'000'000'000'000'000;
+  if (!c.in_cents || c.cents >= scientific || c.cents <= -scientific) {
+    return money_text(std::strtod(cost_text(c).c_str(), nullptr));
   }
-  return (negative ? "-$" : "$") + grouped_digits(digits);
+  std::string grouped = grouped_cost_text(c);
+  bool negative = grouped[0] == '-';
+  return (negative ? "-$" : "$") + grouped.substr(negative ? 1 : 0);
 }
 
 // A label's white, nearly opaque backing.
@@ -349,7 +350,7 @@ void draw_no_break_even(std::string& out, const chart_plan& p) {
 
 // The legend, along the top of the panel: each curve with its total, and
 // the break-even month.
-void draw_legend(std::string& out, const chart_plan& p) {
+void draw_legend(std::string& out, const chart_plan& p, bool several) {
   const double y = 76;
   double x = L::plot_left;
   svg_group_begin(out, "id=\"legend\"");
@@ -368,7 +369,9 @@ void draw_legend(std::string& out, const chart_plan& p) {
     fixed_end = cost_money_text(last.fixed);
   }
   entry("stroke-width=\"2.5\" " + svg_attr("stroke", L::arm_colour),
-        "ARM" + (total + arm_end) + ")");
+        (several ? "ARM, " + std::string(scenario_name(p.record.scenario))
+                 : std::string("ARM")) +
+            (total + arm_end) + ")");
   entry("stroke-width=\"2.5\" stroke-dasharray=\"8 4\" " +
             svg_attr("stroke", L::fixed_colour),
         "Fixed rate" + (total + fixed_end) + ")");
@@ -380,20 +383,6 @@ void draw_legend(std::string& out, const chart_plan& p) {
     svg_text(out, x + 36, y, "", text);
   }
   svg_group_end(out);
-}
-
-// The line at the foot that says how many months were left out, if any.
-void draw_left_out(std::string& out, const chart_plan& p) {
-  int left_out = months_left_out(p.months);
-  if (left_out == 0) {
-    return;
-  }
-  std::string text = "Left out: ";
-  svg_whole(text, left_out);
-  text += left_out == 1 ? " month" : " months";
-  text += " whose figures are not finite numbers or are beyond 1e300 in size.";
-  svg_text(out, L::plot_left, L::height - 10,
-           "id=\"left-out\" font-size=\"12\"", text);
 }
 
 }  // namespace
@@ -408,31 +397,54 @@ std::string chart_svg(const loan_terms& terms,
   return chart_svg(record_of({terms, {}, true, false}, months));
 }
 
-std::string chart_svg(const comparison_record& r) {
+namespace {
+
+// The chart of `r`, and the fan of `others` beside its ARM's curve.
+std::string drawn_chart(const comparison_record& r,
+                        std::span<const comparison_record> others) {
   const std::vector<month_figures>& months = r.months;
   int break_even = r.first_dearer;
+  std::vector<const std::vector<month_figures>*> more;
+  for (const comparison_record& o : others) {
+    more.push_back(&o.months);
+  }
   chart_plan p{r,
                r.terms,
                months,
                costs_drawn(r.terms),
-               scale_of(r.terms, months),
+               scale_of(r.terms, months, more),
                break_even,
                thinning_of(static_cast<int>(months.size()), break_even),
                {}};
   std::string out;
-  out.reserve(64 * 1024);
+  out.reserve(64 * 1024 * (1 + others.size()));
   draw_heading(out, r, p.costs);
   draw_grid(out, p.scale);
   draw_axes(out, p.scale, p.costs);
   draw_curves(out, p);
+  draw_fan_curves(out, others, p.scale, p.costs, p.drawn);
   draw_rate_band(out, p);
+  draw_fan_rates(out, others, p.scale);
   if (p.break_even > 0) {
     draw_break_even(out, p);
   } else {
     draw_no_break_even(out, p);
   }
-  draw_legend(out, p);
-  draw_left_out(out, p);
+  draw_legend(out, p, !others.empty());
+  draw_fan_legend(out, others);
+  draw_left_out(out, months);
+  draw_scenario_words(out, r, months_left_out(months) != 0);
   svg_end(out);
   return out;
+}
+
+}  // namespace
+
+std::string chart_svg(const comparison_record& r) {
+  return drawn_chart(r, {});
+}
+
+std::string chart_svg(const std::vector<comparison_record>& records) {
+  return drawn_chart(records.front(),
+                     std::span<const comparison_record>(records).subspan(1));
 }

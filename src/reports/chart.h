@@ -55,7 +55,16 @@ int break_even_month(const loan_terms& terms,
 // left out. The break-even is the first month whose ARM figure exceeds the
 // fixed one, the record's `first_dearer`; with none, there is no mark and
 // a label says so.
+// "scenario", at the foot, names the course of the ARM's rate the curves
+// follow (the record's scenario_words).
 std::string chart_svg(const comparison_record& r);
+
+// The chart of the records of several scenarios (at least one), each of
+// which kept its months: that of the first, its legend's ARM named
+// ("ARM, worst") when there are others, and beside its curves a fan of
+// the others' (chart_fan.h: "arm-curve-NAME", "arm-rate-NAME",
+// "fan-legend"), all on scales that take in every scenario.
+std::string chart_svg(const std::vector<comparison_record>& records);
 
 // chart_svg() of the record of `months`, a pass over `terms`.
 std::string chart_svg(const loan_terms& terms,

@@ -97,8 +97,9 @@ double chart_scale::y_rate(double pct) const {
          (pct - rate.lo()) * band_height / (rate.hi() - rate.lo());
 }
 
-chart_scale scale_of(const loan_terms& terms,
-                     const std::vector<month_figures>& months) {
+chart_scale scale_of(
+    const loan_terms& terms, const std::vector<month_figures>& months,
+    const std::vector<const std::vector<month_figures>*>& more) {
   chart_scale s;
   s.months = months.empty() ? 1 : static_cast<int>(months.size());
   s.years = s.months / 12.0;
@@ -140,6 +141,16 @@ chart_scale scale_of(const loan_terms& terms,
       }
     }
     take_rate(f.arm_i * 100);
+  }
+  for (const std::vector<month_figures>* other : more) {
+    for (const month_figures& f : *other) {
+      double v = arm_value(f);
+      if (drawable(v)) {
+        lo = std::fmin(lo, v);
+        hi = std::fmax(hi, v);
+      }
+      take_rate(f.arm_i * 100);
+    }
   }
   take_rate(terms.fix_i * 100);
   if (hi - lo < 1) {

@@ -104,8 +104,13 @@ struct chart_scale {
 // of 0 lies on the frame's foot. Too narrow a range is widened: to a
 // dollar, or half a point each way (a twentieth of the rate for huge
 // rates), the percent axis then from 0 up if it would go below it.
-chart_scale scale_of(const loan_terms& terms,
-                     const std::vector<month_figures>& months);
+//
+// `more` are the months of other passes over the same terms (other
+// scenarios of the ARM's rate), whose ARM figures and rates the scales
+// take in too.
+chart_scale scale_of(
+    const loan_terms& terms, const std::vector<month_figures>& months,
+    const std::vector<const std::vector<month_figures>*>& more = {});
 
 // Which months a curve has a vertex at: every `stride`-th month, the
 // first and the last, and the break-even month and the one before it.

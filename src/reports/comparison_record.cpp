@@ -30,6 +30,23 @@ std::vector<int> horizon_months(int length, const std::vector<int>& extra) {
   return months;
 }
 
+std::string scenario_words(scenario_kind kind) {
+  switch (kind) {
+    case scenario_kind::unchanged:
+      return "index unchanged: the rate moves toward the index plus the "
+             "margin as far as the caps allow";
+    case scenario_kind::best:
+      return "best case: every adjustment as low as the caps allow, down to "
+             "the floor";
+    case scenario_kind::path:
+      return "index path: the rate follows the index month by month as far "
+             "as the caps allow";
+    case scenario_kind::worst:
+      break;
+  }
+  return "worst case: every adjustment as high as the caps allow";
+}
+
 comparison_record record_begin(const results_request& req) {
   comparison_record r;
   r.terms = req.terms;
@@ -39,6 +56,9 @@ comparison_record record_begin(const results_request& req) {
   r.keeps_months = req.keep_months;
   r.keeps_costs = req.keep_months && req.keep_costs && r.costs;
   r.keeps_splits = req.keep_months && req.keep_costs && req.keep_splits;
+  r.scenario = req.scenario;
+  r.scenario_named = req.scenario_named;
+  r.scenario_words = scenario_words(req.scenario);
   if (r.keeps_months) {
     size_t n = req.terms.length > 0 ? static_cast<size_t>(req.terms.length) : 0;
     r.months.reserve(n);
@@ -111,7 +131,7 @@ void record_end(comparison_record& r) {
   for (horizon_row& row : r.horizon_rows) {
     row.cheaper = cheaper_of(row.s);
     row.by = cheaper_amount(row.s);
-    row.words = cheaper_words(row.cheaper, row.by);
+    row.words = cheaper_words(row.cheaper, grouped_shown(row.by));
   }
   result_statements& w = r.words;
   w.schedule = arm_schedule_words(r.terms);
@@ -182,8 +202,10 @@ comparison_record results_of(const results_request& req) {
   if (req.estimate) {
     r.estimate = loan_estimate_of(*req.estimate);
   }
+  // The cents ledgers follow the worst case alone.
   if (req.ledger == ledger_kind::cents && r.estimate &&
-      r.estimate->fault == estimate_fault::none) {
+      r.estimate->fault == estimate_fault::none &&
+      req.scenario == scenario_kind::worst) {
     r.ledger = ledger_kind::cents;
     const cents_ledger& arm = r.estimate->arm_worst;
     const cents_ledger& fixed = r.estimate->fixed.ledger;
@@ -196,7 +218,11 @@ comparison_record results_of(const results_request& req) {
   } else {
     run_state st;
     compute_payments(terms, st);
-    start_pass(terms, st);
+    if (req.plan) {
+      start_pass(terms, *req.plan, st);
+    } else {
+      start_pass(terms, st);
+    }
     for (int month = 1; month <= terms.length; ++month) {
       record_month(r, compute_month(terms, st, month));
     }

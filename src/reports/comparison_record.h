@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "comparison/arm_scenario.h"
 #include "comparison/cents_ledger.h"
 #include "comparison/loan_estimate_figures.h"
 #include "comparison/loan_terms.h"
@@ -37,27 +38,40 @@ struct results_request {
                             // interest and principal (month_split)
   // The terms as the Loan Estimate reads them, where its section or the
   // cents ledger is wanted; with them, `ledger` says which ledger the
-  // months follow: the
-  // exact pass, or each loan's cents ledger (the fixed loan's, and the
-  // ARM's in the worst case), which needs terms the Loan Estimate takes
-  // (estimate_fault_of() none; else the months follow the exact pass).
+  // months follow: the exact pass, or each loan's cents ledger (the fixed
+  // loan's, and the ARM's in the worst case), which needs terms the Loan
+  // Estimate takes (estimate_fault_of() none) and the worst case without
+  // a plan of its own (else the months follow the exact pass).
   std::optional<estimate_terms> estimate = std::nullopt;
   ledger_kind ledger = ledger_kind::exact;
+  // The course of the ARM's rate the pass follows, and whether the user
+  // named it (--scenario): the outputs then say so in full (the CSV's
+  // column, the JSON's array). `plan` is that course's rates; without it
+  // the pass is the worst case of the terms' own rate-cap plan.
+  scenario_kind scenario = scenario_kind::worst;
+  bool scenario_named = false;
+  std::optional<rate_plan> plan = std::nullopt;
 };
+
+// The few words that say which course of the ARM's rate a record
+// follows: "worst case: every adjustment as high as the caps allow".
+std::string scenario_words(scenario_kind kind);
 
 // A month of the horizon table: what each loan has cost by then and still
 // owes (`s`), which has cost less and by how much.
 struct horizon_row {
   month_standing s;
   cheaper_loan cheaper = cheaper_loan::cannot_tell;
-  std::string by;     // cheaper_amount(): "12.34", "0.00", "" (cannot tell)
-  std::string words;  // "fixed, 12.34", "ARM, 0.01", "neither", "cannot tell"
+  std::string by;     // cheaper_amount(): "1234.56", "0.00", "" (cannot tell)
+  std::string words;  // for people, the amount grouped: "fixed, 1,234.56",
+                      // "ARM, 0.01", "neither", "cannot tell"
 };
 
 // The summary's statements in words. The break-even and the whole term's
 // verdict are broken into lines of at most 72 characters where the summary
 // breaks them, each line ended by "\n"; the others are one line each,
-// without "\n", for the outputs to break as they need.
+// without "\n", for the outputs to break as they need. They are for
+// people: money in them has its digits grouped ("164,576.22").
 struct result_statements {
   std::string schedule;         // the ARM's schedule, without a full stop
   std::string cap_note;         // the cap below the start, or empty
@@ -83,6 +97,9 @@ struct comparison_record {
   // The Loan Estimate's section, where asked for (its `fault` none or
   // the reason it cannot be made).
   std::optional<loan_estimate_figures> estimate;
+  scenario_kind scenario = scenario_kind::worst;  // the course it follows
+  bool scenario_named = false;  // named by the user (results_request)
+  std::string scenario_words;   // scenario_words(scenario)
 
   // Month by month.
   month_figures first;               // month 1; j is 0 before it is noted
@@ -132,9 +149,9 @@ void record_month(comparison_record& r, const month_figures& f,
 void record_end(comparison_record& r);
 
 // The one walk of the months for `req`: the payments, a pass from month
-// 1 to the term (the worst case, as the dialogue's), each month noted,
-// and the record finished; in the cents ledger, the months of the cents
-// ledgers instead (cents_month()).
+// 1 to the term (on `req.plan`, else the worst case, as the dialogue's),
+// each month noted, and the record finished; in the cents ledger, the
+// months of the cents ledgers instead (cents_month()).
 comparison_record results_of(const results_request& req);
 
 // Month `j` (1 to the term) of the ARM's ledger `arm` and the fixed

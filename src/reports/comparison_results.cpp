@@ -56,6 +56,22 @@ void add_cost(report_text& out, const shown_cost& c) {
   }
 }
 
+std::string grouped_cost_text(const shown_cost& c) {
+  report_text t;
+  add_grouped_cost(t, c);
+  return std::string(t.view());
+}
+
+void add_grouped_cost(report_text& out, const shown_cost& c) {
+  if (c.costs == 0) {
+    add_grouped_money(out, approximate(c));
+  } else if (c.in_cents) {
+    add_grouped_cents(out, c.cents);
+  } else {
+    add_text(out, grouped_shown(cost_text(c)).c_str());
+  }
+}
+
 int compare_costs(const shown_cost& a, const shown_cost& b) {
   if (a.in_cents && b.in_cents) {
     return a.cents < b.cents ? -1 : a.cents > b.cents ? 1 : 0;

@@ -42,6 +42,11 @@ std::string cost_text(const shown_cost& c);
 // Appends cost_text(c).
 void add_cost(report_text& out, const shown_cost& c);
 
+// cost_text(c) for people, its digits grouped ("164,576.22"), from the same
+// cents; and appended.
+std::string grouped_cost_text(const shown_cost& c);
+void add_grouped_cost(report_text& out, const shown_cost& c);
+
 // How two shown costs compare: -1, 0 or 1 as a's is below, equal to or
 // above b's; 2 when either is not a number. An infinity lies beyond every
 // finite figure.

@@ -19,6 +19,12 @@ std::string cents_money(std::int64_t cents) {
   return t.c_str();
 }
 
+std::string grouped_cents_money(std::int64_t cents) {
+  report_text t;
+  add_grouped_cents(t, cents);
+  return t.c_str();
+}
+
 std::string dollars_text(std::int64_t dollars) {
   std::string digits = std::to_string(dollars);
   for (size_t at = digits.size(); at > 3; at -= 3) {
@@ -80,10 +86,10 @@ std::string estimate_summary_text(const loan_estimate_figures& e) {
       "and\nfive-year totals with the index staying at its start)\n";
   text += estimate_line("", "Fixed", "ARM");
   text += both("Amount financed", [](const loan_disclosure& d) {
-    return cents_money(d.amount_financed);
+    return grouped_cents_money(d.amount_financed);
   });
   text += both("Finance charge", [](const loan_disclosure& d) {
-    return cents_money(d.finance_charge);
+    return grouped_cents_money(d.finance_charge);
   });
   text += both("APR", [](const loan_disclosure& d) {
     return d.apr ? thousandths_text(d.apr->thousandths) + " %"
@@ -99,18 +105,19 @@ std::string estimate_summary_text(const loan_estimate_figures& e) {
                 " (the term)"
           : std::string("In 5 years");
   text += both(months + ": paid", [](const loan_disclosure& d) {
-    return cents_money(d.in_5_years.paid);
+    return grouped_cents_money(d.in_5_years.paid);
   });
   text += both(months + ": principal", [](const loan_disclosure& d) {
-    return cents_money(d.in_5_years.principal_paid);
+    return grouped_cents_money(d.in_5_years.principal_paid);
   });
   text += "  Projected payments\n";
   for (const estimate_period& p : e.projected) {
     const projected_period& c = p.cents;
-    std::string arm = (c.arm_min ? cents_money(c.arm_min->lowest) : "?") +
-                      " to " + cents_money(c.arm_max.highest);
-    text += estimate_line("  " + period_years(c), cents_money(c.fixed.highest),
-                          arm);
+    std::string arm =
+        (c.arm_min ? grouped_cents_money(c.arm_min->lowest) : "?") + " to " +
+        grouped_cents_money(c.arm_max.highest);
+    text += estimate_line("  " + period_years(c),
+                          grouped_cents_money(c.fixed.highest), arm);
   }
   std::string needs = estimate_needs_text(e.arm_needs);
   for (size_t at = 0; at < needs.size();) {

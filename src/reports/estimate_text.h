@@ -15,6 +15,9 @@ std::string thousandths_text(std::int64_t thousandths);
 // Whole cents as money with 2 decimals: "761.78".
 std::string cents_money(std::int64_t cents);
 
+// Whole cents as money for people, grouped in threes: "1,234.50".
+std::string grouped_cents_money(std::int64_t cents);
+
 // Whole dollars as the form shows them: "$1,148".
 std::string dollars_text(std::int64_t dollars);
 

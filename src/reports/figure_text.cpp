@@ -3,6 +3,7 @@
 // conversion of its own that gives them at a fraction of that.
 #include "reports/figure_text.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -12,44 +13,64 @@
 
 namespace {
 
-// Appends `n` copies of `c`, or the `n` bytes at `text` when it is not
-// null.
-void append(report_text& out, const char* text, size_t n, char c = ' ') {
-  if (out.spill.empty() && out.size + n < sizeof out.line) {
-    char* at = out.line + out.size;
-    if (text != nullptr) {
-      std::memcpy(at, text, n);
-    } else {
-      std::memset(at, c, n);
-    }
-    out.size += n;
-    out.line[out.size] = '\0';
-    return;
-  }
+// The bytes of a figure's text copied as one block (see add_padded); every
+// buffer a figure is written in holds at least these.
+constexpr size_t figure_block = 32;
+
+// Appends the `n` bytes at `text` to a line that has outgrown `line`, or
+// would with them: the line moves to `spill` and grows there.
+void append_spilled(report_text& out, const char* text, size_t n) {
   if (out.spill.empty()) {
     out.spill.assign(out.line, out.size);
   }
-  if (text != nullptr) {
-    out.spill.append(text, n);
-  } else {
-    out.spill.append(n, c);
-  }
+  out.spill.append(text, n);
 }
 
 // Appends `len` bytes at `text`, with blanks before or after them up to
-// `width`.
-void add_padded(report_text& out, const char* text, size_t len, int width,
-                align side) {
+// `width`. A line that stays in `line` takes them in one go, the blanks
+// written in place. A figure's digits are copied as a block of a fixed
+// size (`wide` bytes, as many as its buffer always holds), which costs a
+// few moves rather than a call; what lies past `len` is written over next
+// or left past the end. Inlined into each conversion, whose widths and
+// blocks are then known where they are used.
+[[gnu::always_inline]] inline void add_padded(report_text& out,
+                                              const char* text, size_t len,
+                                              int width, align side,
+                                              size_t wide = 0) {
   size_t fill = width > 0 && static_cast<size_t>(width) > len
                     ? static_cast<size_t>(width) - len
                     : 0;
-  // Most figures are written without padding: no call for none.
-  if (side == align::right && fill > 0) {
-    append(out, nullptr, fill);
+  size_t n = len + fill;
+  size_t room = len <= wide ? wide : len;
+  if (out.spill.empty() && out.size + fill + room < sizeof out.line) {
+    char* at = out.line + out.size;
+    if (side == align::right) {
+      for (size_t i = 0; i < fill; ++i) {
+        *at++ = ' ';
+      }
+    }
+    if (len <= wide) {
+      std::memcpy(at, text, figure_block);
+    } else {
+      std::memcpy(at, text, len);
+    }
+    at += len;
+    if (side == align::left) {
+      for (size_t i = 0; i < fill; ++i) {
+        *at++ = ' ';
+      }
+    }
+    *at = '\0';
+    out.size += n;
+    return;
   }
-  append(out, text, len);
-  if (side == align::left && fill > 0) {
-    append(out, nullptr, fill);
+  const std::string blanks(fill, ' ');
+  if (side == align::right) {
+    append_spilled(out, blanks.data(), fill);
+  }
+  append_spilled(out, text, len);
+  if (side == align::left) {
+    append_spilled(out, blanks.data(), fill);
   }
 }
 
@@ -82,6 +103,55 @@ uint64_t rounded_cents(double x) {
   return cents;
 }
 
+// The ten-thousandths of `x`, |x| below 2^49, as printf's "%.4f" rounds
+// it: to the nearest ten-thousandth of x's exact binary value, a tie to the
+// even one; without the sign. As the cents above, in whole numbers: |x| =
+// m / 2^shift with m below 2^53 and shift at least 4 (that is what |x|
+// below 2^49 gives), so |x| * 10^4 = m * 5^4 / 2^(shift - 4), with m * 625
+// below 2^63, exactly: the quotient is the whole ten-thousandths, the
+// remainder against half the divisor rounds it, with no error anywhere.
+// `shift` below holds shift - 4.
+uint64_t rounded_ten_thousandths(double x) {
+  uint64_t bits = std::bit_cast<uint64_t>(x);
+  int biased = static_cast<int>(bits >> 52 & 0x7ff);
+  uint64_t m = bits & ((uint64_t{1} << 52) - 1);
+  int shift = 1074 - 4;  // a subnormal: m / 2^1074
+  if (biased != 0) {
+    m |= uint64_t{1} << 52;
+    shift = 1075 - 4 - biased;
+  }
+  uint64_t scaled = m * 625;
+  // From a shift of 64 on, |x| * 10^4 is below 2^63 / 2^64: under half a
+  // ten-thousandth, which rounds to 0.
+  uint64_t units = 0;
+  if (shift == 0) {
+    units = scaled;
+  } else if (shift < 64) {
+    units = scaled >> shift;
+    uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
+    uint64_t half = uint64_t{1} << (shift - 1);
+    units += rest > half || (rest == half && (units & 1) != 0);
+  }
+  return units;
+}
+
+// Writes `negative` and `units` ten-thousandths at `text` ("-4.5000") and
+// returns the end.
+char* written_ten_thousandths(char* text, bool negative, uint64_t units) {
+  char* at = text;
+  if (negative) {
+    *at++ = '-';
+  }
+  at = std::to_chars(at, at + 24, units / 10000).ptr;
+  *at++ = '.';
+  uint64_t part = units % 10000;
+  at[0] = static_cast<char>('0' + part / 1000);
+  at[1] = static_cast<char>('0' + part / 100 % 10);
+  at[2] = static_cast<char>('0' + part / 10 % 10);
+  at[3] = static_cast<char>('0' + part % 10);
+  return at + 4;
+}
+
 // Writes `negative` and `cents` as money at `text` ("-12.34") and returns
 // the end.
 char* written_cents(char* text, bool negative, uint64_t cents) {
@@ -94,6 +164,50 @@ char* written_cents(char* text, bool negative, uint64_t cents) {
   *at++ = static_cast<char>('0' + cents % 100 / 10);
   *at++ = static_cast<char>('0' + cents % 10);
   return at;
+}
+
+// Writes `negative` and `cents` as money for people at `text`
+// ("-1,234.56") and returns the end: the digits of written_cents(), a comma
+// before each group of three whole digits.
+char* written_grouped_cents(char* text, bool negative, uint64_t cents) {
+  char digits[24];
+  char* end = std::to_chars(digits, digits + sizeof digits, cents / 100).ptr;
+  size_t whole = static_cast<size_t>(end - digits);
+  char* at = text;
+  if (negative) {
+    *at++ = '-';
+  }
+  for (size_t i = 0; i < whole; ++i) {
+    if (i > 0 && (whole - i) % 3 == 0) {
+      *at++ = ',';
+    }
+    *at++ = digits[i];
+  }
+  *at++ = '.';
+  *at++ = static_cast<char>('0' + cents % 100 / 10);
+  *at++ = static_cast<char>('0' + cents % 10);
+  return at;
+}
+
+// Copies `len` bytes of a figure at `from` (a sign, digits, decimals; or
+// text without digits) to `to` with its whole digits grouped in threes,
+// and returns the end.
+char* grouped_copy(char* to, const char* from, size_t len) {
+  size_t start = len > 0 && from[0] == '-' ? 1 : 0;
+  size_t whole = start;
+  while (whole < len && from[whole] >= '0' && from[whole] <= '9') {
+    ++whole;
+  }
+  std::memcpy(to, from, start);
+  char* at = to + start;
+  for (size_t i = start; i < whole; ++i) {
+    if (i > start && (whole - i) % 3 == 0) {
+      *at++ = ',';
+    }
+    *at++ = from[i];
+  }
+  std::memcpy(at, from + whole, len - whole);
+  return at + (len - whole);
 }
 
 // Writes `x` with two decimals at `text`, exactly as printf's "%.2f"
@@ -110,8 +224,8 @@ char* cents_text(char* text, double x) {
 
 }  // namespace
 
-void add_text(report_text& out, const char* text) {
-  add_padded(out, text, std::strlen(text), 0, align::left);
+void add_text(report_text& out, const char* text, size_t len) {
+  add_padded(out, text, len, 0, align::left);
 }
 
 void add_fixed(report_text& out, double x, int decimals, int width,
@@ -120,13 +234,21 @@ void add_fixed(report_text& out, double x, int decimals, int width,
   // point and the decimals. Infinities and NaNs come out as printf writes
   // them.
   char text[340];
-  char* end = decimals == 2 ? cents_text(text, x) : nullptr;
+  char* end = nullptr;
+  if (decimals == 2) {
+    end = cents_text(text, x);
+  } else if (decimals == 4 && std::isfinite(x) && std::fabs(x) < 0x1p49) {
+    // Rates in percent: the same exact rounding in whole numbers.
+    end = written_ten_thousandths(text, std::signbit(x),
+                                  rounded_ten_thousandths(x));
+  }
   if (end == nullptr) {
     end = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed,
                         decimals)
               .ptr;
   }
-  add_padded(out, text, static_cast<size_t>(end - text), width, side);
+  add_padded(out, text, static_cast<size_t>(end - text), width, side,
+             figure_block);
 }
 
 std::string percent_text(double rate) {
@@ -235,17 +357,57 @@ bool shown_cents(double x, int64_t& cents) {
 }
 
 void add_cents(report_text& out, int64_t cents) {
-  char text[32];
+  char text[figure_block];
   uint64_t size = cents < 0 ? uint64_t{0} - static_cast<uint64_t>(cents)
                             : static_cast<uint64_t>(cents);
-  *written_cents(text, cents < 0, size) = '\0';
-  // Through add_text, which the rows call anyway: another caller of the
-  // padding would cost every row its inlining.
+  char* end = written_cents(text, cents < 0, size);
+  // Never more than the block (20 digits, a sign and a point): said, so
+  // that no copy of more is made where the padding is inlined.
+  add_padded(out, text, std::min(static_cast<size_t>(end - text), figure_block),
+             0, align::left, figure_block);
+}
+
+void add_grouped_cents(report_text& out, int64_t cents) {
+  char text[40];
+  uint64_t size = cents < 0 ? uint64_t{0} - static_cast<uint64_t>(cents)
+                            : static_cast<uint64_t>(cents);
+  *written_grouped_cents(text, cents < 0, size) = '\0';
   add_text(out, text);
 }
 
+void add_grouped_money(report_text& out, double x, int width, align side) {
+  // A double in full has 309 whole digits, and a comma each three of them.
+  char text[460];
+  char* end;
+  if (std::isfinite(x) && std::fabs(x) < 0x1p53) {
+    end = written_grouped_cents(text, std::signbit(x), rounded_cents(x));
+  } else {
+    char plain[340];
+    char* plain_end = std::to_chars(plain, plain + sizeof plain, x,
+                                    std::chars_format::fixed, 2)
+                          .ptr;
+    end = grouped_copy(text, plain, static_cast<size_t>(plain_end - plain));
+  }
+  add_padded(out, text, static_cast<size_t>(end - text), width, side);
+}
+
+std::string grouped_money_text(double x, int width) {
+  report_text t;
+  add_grouped_money(t, x, width);
+  return std::string(t.view());
+}
+
+std::string grouped_shown(std::string_view shown) {
+  std::string out(shown.size() + shown.size() / 3 + 1, ' ');
+  char* end = grouped_copy(out.data(), shown.data(), shown.size());
+  out.resize(static_cast<size_t>(end - out.data()));
+  return out;
+}
+
 void add_whole(report_text& out, int n, int width) {
-  char text[16];
+  char text[figure_block];
   std::to_chars_result r = std::to_chars(text, text + sizeof text, n);
-  add_padded(out, text, static_cast<size_t>(r.ptr - text), width, align::right);
+  add_padded(out, text,
+             std::min(static_cast<size_t>(r.ptr - text), figure_block), width,
+             align::right, figure_block);
 }

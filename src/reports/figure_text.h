@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,24 @@ struct report_text {
   }
 };
 
-// Appends `text` as it stands.
-void add_text(report_text& out, const char* text);
+// Appends the `len` bytes at `text` as they stand.
+void add_text(report_text& out, const char* text, size_t len);
+
+// Appends `text` as it stands. Inline, so that a line that stays in `line`
+// takes it in one copy, and the length of a literal is known where it is
+// written rather than counted each time.
+inline void add_text(report_text& out, std::string_view text) {
+  if (out.spill.empty() && out.size + text.size() < sizeof out.line) {
+    std::memcpy(out.line + out.size, text.data(), text.size());
+    out.size += text.size();
+    out.line[out.size] = '\0';
+  } else {
+    add_text(out, text.data(), text.size());
+  }
+}
+inline void add_text(report_text& out, const char* text) {
+  add_text(out, std::string_view(text));
+}
 
 // Appends `x` with `decimals` decimals (at most 20), padded with blanks to
 // at least `width` characters: ("%-10.2f" is add_fixed(out, x, 2, 10,
@@ -46,6 +63,24 @@ bool shown_cents(double x, int64_t& cents);
 
 // Appends `cents` as money with two decimals ("1234.50", "-0.01").
 void add_cents(report_text& out, int64_t cents);
+
+// Appends `cents` as money for people: two decimals and a comma between
+// each group of three digits before the point ("1,234.50", "-0.01"), the
+// cents add_cents() writes.
+void add_grouped_cents(report_text& out, int64_t cents);
+
+// add_fixed(out, x, 2, width, side) with its digits grouped as
+// add_grouped_cents() groups them: the same cents and sign ("-0.00" stays),
+// "inf" and "nan" as they are.
+void add_grouped_money(report_text& out, double x, int width = 0,
+                       align side = align::right);
+
+// add_grouped_money() of a figure alone, as a string.
+std::string grouped_money_text(double x, int width = 0);
+
+// A figure already written with two decimals ("-1234.50", "inf"), with its
+// digits before the point grouped ("-1,234.50"); text without digits stays.
+std::string grouped_shown(std::string_view shown);
 
 // Appends the whole number `n`, right-aligned in at least `width`
 // characters ("%3d").

@@ -59,10 +59,12 @@ std::string html_estimate_section(const loan_estimate_figures& e) {
       "its start.</p>\n<table id=\"estimate\">\n<thead><tr><th></th>"
       "<th scope=\"col\">Fixed</th><th scope=\"col\">ARM</th></tr></thead>\n"
       "<tbody>\n");
-  both("Amount financed",
-       [](const loan_disclosure& d) { return cents_money(d.amount_financed); });
-  both("Finance charge",
-       [](const loan_disclosure& d) { return cents_money(d.finance_charge); });
+  both("Amount financed", [](const loan_disclosure& d) {
+    return grouped_cents_money(d.amount_financed);
+  });
+  both("Finance charge", [](const loan_disclosure& d) {
+    return grouped_cents_money(d.finance_charge);
+  });
   both("APR", [](const loan_disclosure& d) {
     return d.apr ? thousandths_text(d.apr->thousandths) + " %"
                  : std::string("-");
@@ -75,10 +77,11 @@ std::string html_estimate_section(const loan_estimate_figures& e) {
                 (f.in_5_years.months == 1 ? " month" : " months") +
                 " (the term)"
           : std::string("In 5 years");
-  both(months + ": paid",
-       [](const loan_disclosure& d) { return cents_money(d.in_5_years.paid); });
+  both(months + ": paid", [](const loan_disclosure& d) {
+    return grouped_cents_money(d.in_5_years.paid);
+  });
   both(months + ": principal paid off", [](const loan_disclosure& d) {
-    return cents_money(d.in_5_years.principal_paid);
+    return grouped_cents_money(d.in_5_years.principal_paid);
   });
   m.raw(
       "</tbody>\n</table>\n<table id=\"projected\">\n<caption>Projected "

@@ -51,7 +51,7 @@ void add_terms(page& p, const comparison_record& r) {
       double x = row.figure(terms);
       entry(row.page_label, row.form == term_form::term
                                 ? term_text(static_cast<int>(x))
-                                : fixed_text(x, 2));
+                                : grouped_money_text(x));
     }
   }
   entry("Fixed-rate loan", percent_text(terms.fix_i) + " for the whole term");
@@ -60,8 +60,8 @@ void add_terms(page& p, const comparison_record& r) {
         r.words.schedule + "." + (cap_note.empty() ? "" : " " + cap_note));
   if (r.costs) {
     entry("Up-front costs (points and fees)",
-          "fixed loan " + fixed_text(terms.fix_costs, 2) + ", ARM " +
-              fixed_text(terms.arm_costs, 2));
+          "fixed loan " + grouped_money_text(terms.fix_costs) + ", ARM " +
+              grouped_money_text(terms.arm_costs));
   }
   if (!r.words.ledger.empty()) {
     entry("Ledger", r.words.ledger.substr(r.words.ledger.find(": ") + 2));
@@ -92,29 +92,43 @@ void add_loans_row(page& p, const char* heading, const std::string& fixed,
   p.raw("</td></tr>\n");
 }
 
-void add_answer(page& p, const comparison_record& r) {
-  p.raw("<section id=\"answer\">\n<h2>The answer</h2>\n<p id=\"to-the-end\">");
+// The answer of the scenario of `r`: which loan costs less, the
+// break-even, the highest payment and the totals. The first scenario's
+// section and its parts have the plain ids ("answer", "to-the-end"); each
+// other's have its name after them ("answer-best").
+void add_answer(page& p, const comparison_record& r, bool first = true) {
+  std::string tail =
+      first ? std::string() : "-" + std::string(scenario_name(r.scenario));
+  p.raw("<section id=\"answer" + tail + "\">\n<h2>");
+  p.text(first ? std::string("The answer")
+               : "The answer, " +
+                     r.scenario_words.substr(0, r.scenario_words.find(':')));
+  p.raw("</h2>\n<p id=\"scenario" + tail + "\">");
+  p.text("ARM: " + r.scenario_words + ".");
+  p.raw("</p>\n<p id=\"to-the-end" + tail + "\">");
   p.text(as_one_line(r.words.whole_term));
-  p.raw("</p>\n<p id=\"break-even-answer\">");
+  p.raw("</p>\n<p id=\"break-even-answer" + tail + "\">");
   p.text(as_one_line(r.words.break_even));
-  p.raw("</p>\n<p id=\"highest\">");
+  p.raw("</p>\n<p id=\"highest" + tail + "\">");
   p.text(r.words.highest + " The fixed payment is " +
-         shown_money(r.first.month) + " throughout.");
-  p.raw(
-      "</p>\n<table id=\"totals\">\n<caption>Over the whole term</caption>\n"
-      "<thead><tr><td></td><th scope=\"col\">Fixed loan</th>"
-      "<th scope=\"col\">ARM</th></tr></thead>\n<tbody>\n");
+         grouped_money_text(r.first.month) + " throughout.");
+  p.raw("</p>\n<table id=\"totals" + tail +
+        "\">\n<caption>Over the whole term</caption>\n"
+        "<thead><tr><td></td><th scope=\"col\">Fixed loan</th>"
+        "<th scope=\"col\">ARM</th></tr></thead>\n<tbody>\n");
   const loan_terms& terms = r.terms;
   const month_figures& last = r.last;
   const term_totals& totals = r.totals;
-  add_loans_row(p, "Total interest", shown_money(last.total_I_fix),
-                shown_money(last.total_I_arm));
+  add_loans_row(p, "Total interest", grouped_money_text(last.total_I_fix),
+                grouped_money_text(last.total_I_arm));
   if (r.costs) {
-    add_loans_row(p, "Up-front costs", shown_money(terms.fix_costs),
-                  shown_money(terms.arm_costs));
-    add_loans_row(p, "Interest and costs", totals.all_fix, totals.all_arm);
+    add_loans_row(p, "Up-front costs", grouped_money_text(terms.fix_costs),
+                  grouped_money_text(terms.arm_costs));
+    add_loans_row(p, "Interest and costs", grouped_shown(totals.all_fix),
+                  grouped_shown(totals.all_arm));
   }
-  add_loans_row(p, "Total paid", totals.paid_fix, totals.paid_arm);
+  add_loans_row(p, "Total paid", grouped_shown(totals.paid_fix),
+                grouped_shown(totals.paid_arm));
   p.raw("</tbody>\n</table>\n</section>\n");
 }
 
@@ -141,9 +155,9 @@ void add_schedule(page& p, const comparison_record& r) {
     p.raw("</th><td>");
     p.text(percent_text(f.arm_i));
     p.raw("</td><td>");
-    p.text(fixed_text(f.month_arm, 2));
+    p.text(grouped_money_text(f.month_arm));
     p.raw("</td><td>");
-    p.text(fixed_text(f.month, 2));
+    p.text(grouped_money_text(f.month));
     p.raw("</td></tr>\n");
   }
   p.raw("</tbody>\n</table>\n</section>\n");
@@ -175,8 +189,8 @@ void add_horizon(page& p, const comparison_record& r) {
     p.text(years_short(f.j));
     p.raw("</td>");
     for (const std::string& v :
-         {cost_text(s.fixed), shown_money(f.balance_fix), cost_text(s.arm),
-          shown_money(f.balance_arm)}) {
+         {grouped_cost_text(s.fixed), grouped_money_text(f.balance_fix),
+          grouped_cost_text(s.arm), grouped_money_text(f.balance_arm)}) {
       p.raw("<td>");
       p.text(v);
       p.raw("</td>");
@@ -190,8 +204,8 @@ void add_horizon(page& p, const comparison_record& r) {
 
 // The chart, inline: the SVG document without its XML declaration, and
 // with a description after its title.
-void add_chart(page& p, const comparison_record& r) {
-  std::string svg = chart_svg(r);
+void add_chart(page& p, const std::vector<comparison_record>& records) {
+  std::string svg = chart_svg(records);
   size_t start = svg.find("<svg");
   size_t title_end = svg.find("</title>", start);
   p.raw(
@@ -210,7 +224,12 @@ void add_chart(page& p, const comparison_record& r) {
         "interest to date as a solid orange line, the fixed-rate loan's as "
         "a dashed blue line, with the break-even month marked where the "
         "ARM's passes the fixed loan's. Beneath them, the ARM's rate as a "
-        "solid orange step line and the fixed rate as a dashed blue line.");
+        "solid orange step line and the fixed rate as a dashed blue line." +
+        std::string(records.size() > 1
+                        ? " Beside them, each other scenario's ARM curve and "
+                          "rate, in a colour and a dash of its own, named in "
+                          "the legend."
+                        : ""));
     p.raw("</desc>");
     p.raw(whole_svg.substr(title_end));
   }
@@ -226,13 +245,19 @@ struct cell_text {
   std::string text;  // "<td>figure</td>"
 };
 
-// Appends a <td> with `x`, `decimals` decimals, written afresh unless `x`
-// is bit for bit the figure `cell` last held.
-void add_cell(std::string& out, cell_text& cell, double x, int decimals) {
+// Appends a <td> with `x`, the figure of column `col` (money grouped for
+// people), written afresh unless `x` is bit for bit the figure `cell` last
+// held.
+void add_cell(std::string& out, cell_text& cell, const month_column& col,
+              double x) {
   if (!cell.written || std::memcmp(&cell.value, &x, sizeof x) != 0) {
     report_text t;
     add_text(t, "<td>");
-    add_fixed(t, x, decimals);
+    if (col.form == column_form::money) {
+      add_grouped_money(t, x);
+    } else {
+      add_fixed(t, x, column_decimals(col));
+    }
     add_text(t, "</td>");
     cell.value = x;
     cell.written = true;
@@ -251,7 +276,7 @@ void add_markup(std::string& out, const char (&markup)[n]) {
 void add_cost_cell(std::string& out, const shown_cost& c) {
   report_text t;
   add_text(t, "<td>");
-  add_cost(t, c);
+  add_grouped_cost(t, c);
   add_text(t, "</td>");
   out += t.view();
 }
@@ -318,7 +343,7 @@ void add_months(page& p, const comparison_record& r) {
       if (col.form == column_form::cost) {
         add_cost_cell(out, r.standings.at(k).*col.cost);
       } else {
-        add_cell(out, cells[c], column_figure(col, f), column_decimals(col));
+        add_cell(out, cells[c], col, column_figure(col, f));
       }
     }
     add_markup(out, "</tr>\n");
@@ -338,6 +363,11 @@ void html_escaped(std::string& out, std::string_view text) {
 }
 
 std::string html_report(const comparison_record& r) {
+  return html_report(std::vector<comparison_record>{r});
+}
+
+std::string html_report(const std::vector<comparison_record>& records) {
+  const comparison_record& r = records.front();
   const loan_terms& terms = r.terms;
   page p;
   p.out.reserve(2048 + r.months.size() * 220);
@@ -360,14 +390,16 @@ std::string html_report(const comparison_record& r) {
   p.raw("</p>\n</header>\n");
   add_terms(p, r);
   if (!r.months.empty()) {
-    add_answer(p, r);
+    for (const comparison_record& each : records) {
+      add_answer(p, each, &each == &records.front());
+    }
     add_schedule(p, r);
     add_horizon(p, r);
   }
   if (r.estimate && r.estimate->fault == estimate_fault::none) {
     p.raw(html_estimate_section(*r.estimate));
   }
-  add_chart(p, r);
+  add_chart(p, records);
   add_months(p, r);
   p.raw("</body>\n</html>\n");
   return std::move(p.out);

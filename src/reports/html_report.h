@@ -31,4 +31,10 @@ void html_escaped(std::string& out, std::string_view text);
 // chart is not split, and each page carries the terms and its number.
 std::string html_report(const comparison_record& r);
 
+// The page of the records of several scenarios (at least one), each of
+// which kept its months: that of the first, with each scenario's answer
+// (its section "answer-NAME" after the first's, each naming its
+// scenario).
+std::string html_report(const std::vector<comparison_record>& records);
+
 #endif  // LOANCOMPARE_REPORTS_HTML_REPORT_H_

@@ -50,8 +50,8 @@ std::string horizon_table(const comparison_record& r) {
     month_w = std::max(month_w, whole_text(s.f.j).size());
     years_w = std::max(years_w, years_short(s.f.j).size());
     const std::string figures[4] = {
-        cost_text(s.fixed), shown_money(s.f.balance_fix), cost_text(s.arm),
-        shown_money(s.f.balance_arm)};
+        grouped_cost_text(s.fixed), grouped_money_text(s.f.balance_fix),
+        grouped_cost_text(s.arm), grouped_money_text(s.f.balance_arm)};
     for (int k = 0; k < 4; ++k) {
       money_w[k] = std::max(money_w[k], figures[k].size() + 1);
     }
@@ -73,11 +73,11 @@ std::string horizon_table(const comparison_record& r) {
     std::string years = years_short(f.j);
     text += "  " + right(whole_text(f.j), month_w) + "  " + years +
             std::string(years_w - years.size(), ' ') +
-            right(cost_text(s.fixed), money_w[0]) +
-            right(shown_money(f.balance_fix), money_w[1]) +
-            right(cost_text(s.arm), money_w[2]) +
-            right(shown_money(f.balance_arm), money_w[3]) + "  " + row.words +
-            "\n";
+            right(grouped_cost_text(s.fixed), money_w[0]) +
+            right(grouped_money_text(f.balance_fix), money_w[1]) +
+            right(grouped_cost_text(s.arm), money_w[2]) +
+            right(grouped_money_text(f.balance_arm), money_w[3]) + "  " +
+            row.words + "\n";
   }
   return text;
 }
@@ -104,7 +104,7 @@ std::string term_figure(const term_row& row, const loan_terms& terms,
   double x = row.figure(terms);
   switch (row.form) {
     case term_form::money:
-      return fixed_text(x, 2, width);
+      return grouped_money_text(x, width);
     case term_form::percent:
       return fixed_text(x * 100, 4, width) + " %";
     case term_form::points:
@@ -127,21 +127,48 @@ std::string term_figure(const term_row& row, const loan_terms& terms,
          term;
 }
 
-}  // namespace
+// The width of the figures' column: 12 characters, or the widest money
+// figure the summary writes in it for `r`, so that every figure's right end
+// stands in one column and the ARM's totals in one beside it.
+int figures_width(const comparison_record& r) {
+  size_t width = 12;
+  auto widen = [&width](const std::string& figure) {
+    width = std::max(width, figure.size());
+  };
+  for (const term_row& row : term_rows()) {
+    if (row.label != nullptr && row.form == term_form::money &&
+        term_in_summary(row, r)) {
+      widen(grouped_money_text(row.figure(r.terms)));
+    }
+  }
+  for (double x : {r.first.month, r.first.month_arm, r.highest.month_arm,
+                   r.last.total_I_fix, r.last.total_I_arm}) {
+    widen(grouped_money_text(x));
+  }
+  for (const month_figures& rise : r.rises) {
+    widen(grouped_money_text(rise.month_arm));
+  }
+  if (r.costs) {
+    widen(grouped_money_text(r.terms.fix_costs));
+    widen(grouped_money_text(r.terms.arm_costs));
+    widen(grouped_shown(r.totals.all_fix));
+    widen(grouped_shown(r.totals.all_arm));
+  }
+  widen(grouped_shown(r.totals.paid_fix));
+  widen(grouped_shown(r.totals.paid_arm));
+  return static_cast<int>(width);
+}
 
-std::string summary_text(const comparison_record& r) {
-  const int width = 12;
-  const loan_terms& terms = r.terms;
-  bool custom = r.custom;
-  bool costs = r.costs;
+// The title and the terms of `r`, the figures' column `width` wide.
+std::string terms_part(const comparison_record& r, int width) {
   std::string text =
       "A fixed-rate loan and an adjustable-rate loan (ARM) compared\n\nTerms\n";
   for (const term_row& row : term_rows()) {
     if (row.label != nullptr && term_in_summary(row, r)) {
-      text += line(row.label, term_figure(row, terms, width));
+      text += line(row.label, term_figure(row, r.terms, width));
     }
   }
-  if (custom) {
+  if (r.custom) {
     text += wrapped("ARM: " + r.words.schedule + ".", "  ");
   }
   if (!r.words.cap_note.empty()) {
@@ -150,24 +177,35 @@ std::string summary_text(const comparison_record& r) {
   if (!r.words.ledger.empty()) {
     text += wrapped(r.words.ledger, "  ");
   }
+  return text;
+}
 
+// The scenario of `r`, named, and what it comes to: the payments, the
+// totals, the break-even and the horizon table, the figures' column
+// `width` wide.
+std::string pass_part(const comparison_record& r, int width) {
+  const loan_terms& terms = r.terms;
+  bool custom = r.custom;
+  bool costs = r.costs;
+  std::string text = "\n" + wrapped("ARM: " + r.scenario_words + ".", "");
   const month_figures& first = r.first;
   text += "\nMonthly payments\n";
-  text += line("Fixed loan", fixed_text(first.month, 2, width));
-  text += line("ARM from month 1", fixed_text(first.month_arm, 2, width) +
+  text += line("Fixed loan", grouped_money_text(first.month, width));
+  text += line("ARM from month 1", grouped_money_text(first.month_arm, width) +
                                        " at " + percent_text(first.arm_i));
   for (const month_figures& rise : r.rises) {
     text += line("ARM from month " + whole_text(rise.j) + " (year " +
                      whole_text(rise.year) + ")",
-                 fixed_text(rise.month_arm, 2, width) + " at " +
+                 grouped_money_text(rise.month_arm, width) + " at " +
                      percent_text(rise.arm_i));
   }
   const month_figures& h = r.highest;
   if (custom) {
     text += wrapped(r.words.highest, "  ");
   } else {
-    text += line("ARM's highest payment", fixed_text(h.month_arm, 2, width) +
-                                              " from month " + whole_text(h.j));
+    text +=
+        line("ARM's highest payment", grouped_money_text(h.month_arm, width) +
+                                          " from month " + whole_text(h.j));
   }
 
   // Every total is the sum of the figures shown beside it.
@@ -179,23 +217,53 @@ std::string summary_text(const comparison_record& r) {
           std::string(width + 1 - 3, ' ') + "ARM\n";
   // The ARM's column stands a blank clear of the fixed loan's, however
   // wide a figure.
-  text += line("Total interest", fixed_text(last.total_I_fix, 2, width) + " " +
-                                     fixed_text(last.total_I_arm, 2, width));
+  text +=
+      line("Total interest", grouped_money_text(last.total_I_fix, width) + " " +
+                                 grouped_money_text(last.total_I_arm, width));
   if (costs) {
-    text += line("Up-front costs", fixed_text(terms.fix_costs, 2, width) + " " +
-                                       fixed_text(terms.arm_costs, 2, width));
-    text += line("Interest and costs", right(totals.all_fix, width) + " " +
-                                           right(totals.all_arm, width));
+    text += line("Up-front costs",
+                 grouped_money_text(terms.fix_costs, width) + " " +
+                     grouped_money_text(terms.arm_costs, width));
+    text += line("Interest and costs",
+                 right(grouped_shown(totals.all_fix), width) + " " +
+                     right(grouped_shown(totals.all_arm), width));
   }
-  text += line("Total paid", right(totals.paid_fix, width) + " " +
-                                 right(totals.paid_arm, width));
+  text +=
+      line("Total paid", right(grouped_shown(totals.paid_fix), width) + " " +
+                             right(grouped_shown(totals.paid_arm), width));
 
   text += "\n";
   text += r.words.break_even;
   text += r.words.whole_term;
   text += horizon_table(r);
-  if (r.estimate && r.estimate->fault == estimate_fault::none) {
-    text += estimate_summary_text(*r.estimate);
-  }
   return text;
+}
+
+// The Loan Estimate's section of `r`, where it was made and could be.
+std::string estimate_part(const comparison_record& r) {
+  if (r.estimate && r.estimate->fault == estimate_fault::none) {
+    return estimate_summary_text(*r.estimate);
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string summary_text(const comparison_record& r) {
+  int width = figures_width(r);
+  return terms_part(r, width) + pass_part(r, width) + estimate_part(r);
+}
+
+std::string summary_text(const std::vector<comparison_record>& records) {
+  // One column for every scenario's figures.
+  int width = 12;
+  for (const comparison_record& r : records) {
+    width = std::max(width, figures_width(r));
+  }
+  std::string text = terms_part(records.front(), width);
+  for (const comparison_record& r : records) {
+    text += pass_part(r, width);
+  }
+  // The Loan Estimate's figures are the terms' own, once for all.
+  return text + estimate_part(records.front());
 }

@@ -5,11 +5,19 @@
 #define LOANCOMPARE_REPORTS_SUMMARY_H_
 
 #include <string>
+#include <vector>
 
 #include "reports/comparison_record.h"
 
 // The summary of a pass's record; every figure in it is written as the
 // screen writes it, to the cent.
+// After the terms, a line names the course of the ARM's rate the figures
+// follow ("ARM: worst case: every adjustment as high as the caps allow").
 std::string summary_text(const comparison_record& r);
+
+// The summary of the records of several scenarios (at least one): the
+// terms once, then each scenario in order, named, with its payments, its
+// totals, its break-even and its horizon table, one after another.
+std::string summary_text(const std::vector<comparison_record>& records);
 
 #endif  // LOANCOMPARE_REPORTS_SUMMARY_H_

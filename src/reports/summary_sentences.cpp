@@ -90,8 +90,9 @@ std::string break_even_text(const comparison_record& r) {
   if (b.f.j == 1 && course.dearer_every_month) {
     return wrapped(std::string("Break-even: none. The ARM costs more from "
                                "month 1, when its ") +
-                       whats + " to date, " + cost_text(b.arm) +
-                       ", exceeds the fixed loan's, " + cost_text(b.fixed) +
+                       whats + " to date, " + grouped_cost_text(b.arm) +
+                       ", exceeds the fixed loan's, " +
+                       grouped_cost_text(b.fixed) +
                        ", and it stays above the fixed loan's in every "
                        "month: the ARM is never the cheaper loan.",
                    "");
@@ -101,15 +102,16 @@ std::string break_even_text(const comparison_record& r) {
     const month_standing& c = course.cheaper_again;
     std::string text =
         "Break-even: the ARM costs more from month 1, when its " +
-        std::string(what) + ", " + cost_text(b.arm) +
-        ", exceeds the fixed loan's, " + cost_text(b.fixed) + ". From " +
-        month_in_term(c.f) + " it costs no more: " + cost_text(c.arm) +
-        " against " + cost_text(c.fixed) + ".";
+        std::string(what) + ", " + grouped_cost_text(b.arm) +
+        ", exceeds the fixed loan's, " + grouped_cost_text(b.fixed) +
+        ". From " + month_in_term(c.f) +
+        " it costs no more: " + grouped_cost_text(c.arm) + " against " +
+        grouped_cost_text(c.fixed) + ".";
     if (course.has_dearer_again) {
       const month_standing& d = course.dearer_again;
       text += " From " + month_in_term(d.f) +
-              " it costs more again: " + cost_text(d.arm) + " against " +
-              cost_text(d.fixed) + ".";
+              " it costs more again: " + grouped_cost_text(d.arm) +
+              " against " + grouped_cost_text(d.fixed) + ".";
     } else {
       text +=
           " It stays at or below the fixed loan's for the rest of the "
@@ -121,13 +123,15 @@ std::string break_even_text(const comparison_record& r) {
     return wrapped("Break-even: in " + month_in_term(b.f) +
                        " the ARM's cost to date (interest and up-front "
                        "costs), " +
-                       cost_text(b.arm) + ", first exceeds the fixed loan's, " +
-                       cost_text(b.fixed) + ".",
+                       grouped_cost_text(b.arm) +
+                       ", first exceeds the fixed loan's, " +
+                       grouped_cost_text(b.fixed) + ".",
                    "");
   }
   return "Break-even: in " + month_in_term(b.f) +
-         " the ARM's interest to date,\n" + cost_text(b.arm) +
-         ", first exceeds the fixed loan's, " + cost_text(b.fixed) + ".\n";
+         " the ARM's interest to date,\n" + grouped_cost_text(b.arm) +
+         ", first exceeds the fixed loan's, " + grouped_cost_text(b.fixed) +
+         ".\n";
 }
 
 std::string whole_term_text(const comparison_record& r) {
@@ -140,7 +144,7 @@ std::string whole_term_text(const comparison_record& r) {
   std::string less = costs ? " less, with the up-front costs, than the fixed "
                              "loan."
                            : " less in interest than the\nfixed loan.\n";
-  std::string d = cost_difference(last.arm, last.fixed);
+  std::string d = grouped_shown(cost_difference(last.arm, last.fixed));
   // Of figures that are not finite only the sign of their difference
   // tells, and infinities of one sign have none.
   int order = last.order;
@@ -151,7 +155,8 @@ std::string whole_term_text(const comparison_record& r) {
   }
   std::string text;
   if (order == 0) {
-    text = "Over the whole term both loans cost " + totals.all_arm +
+    text = "Over the whole term both loans cost " +
+           grouped_shown(totals.all_arm) +
            (costs ? ", with the up-front costs." : " in interest.\n");
   } else if (order == 2) {
     text = "Over the whole term the difference " +
@@ -166,9 +171,10 @@ std::string whole_term_text(const comparison_record& r) {
 }
 
 std::string highest_payment_text(const month_figures& h) {
-  return "The ARM's payment can go as high as " + fixed_text(h.month_arm, 2) +
-         " at " + percent_text(h.arm_i) + " from month " + whole_text(h.j) +
-         " (year " + whole_text(h.year) + ").";
+  return "The ARM's payment can go as high as " +
+         grouped_money_text(h.month_arm) + " at " + percent_text(h.arm_i) +
+         " from month " + whole_text(h.j) + " (year " + whole_text(h.year) +
+         ").";
 }
 
 std::string wrapped(const std::string& text, const std::string& indent) {

@@ -3,6 +3,7 @@
 #include "reports/table_csv.h"
 
 #include <span>
+#include <string_view>
 
 #include "reports/figure_text.h"
 #include "reports/month_columns.h"
@@ -70,6 +71,38 @@ std::string csv_table(const comparison_record& r) {
   for (size_t k = 0; k < r.months.size(); ++k) {
     add_row(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr,
             r.splits.at(k), columns);
+  }
+  return out;
+}
+
+std::string csv_tables(const std::vector<comparison_record>& records) {
+  const comparison_record& first = records.front();
+  if (!first.scenario_named) {
+    return csv_table(first);
+  }
+  std::string out;
+  size_t rows = 0;
+  for (const comparison_record& r : records) {
+    rows += r.months.size();
+  }
+  out.reserve(128 + rows * (first.costs ? 160 : 136));
+  // Each record as csv_table() ends it, CR LF, with the name before.
+  auto end_with = [&out](std::string_view name) {
+    out.resize(out.size() - 2);
+    out += ',';
+    out += name;
+    out += "\r\n";
+  };
+  csv_header(out, first.costs);
+  end_with("scenario");
+  std::span<const month_column* const> columns = shown_columns(first.costs);
+  for (const comparison_record& r : records) {
+    std::string_view name = scenario_name(r.scenario);
+    for (size_t k = 0; k < r.months.size(); ++k) {
+      add_row(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr,
+              r.splits.at(k), columns);
+      end_with(name);
+    }
   }
   return out;
 }

@@ -3,6 +3,7 @@
 #define LOANCOMPARE_REPORTS_TABLE_CSV_H_
 
 #include <string>
+#include <vector>
 
 #include "comparison/monthly_run.h"
 #include "reports/comparison_record.h"
@@ -25,5 +26,11 @@ void csv_row(std::string& out, const month_figures& f,
 // The whole table of a record that kept its months: the header and a
 // record a month.
 std::string csv_table(const comparison_record& r);
+
+// The tables of the records of several scenarios (at least one): without
+// a scenario named by the user, the first record's table alone, as
+// csv_table(); with one, a last column "scenario" holding the scenario's
+// name ("worst"), and every record's months one after another, in order.
+std::string csv_tables(const std::vector<comparison_record>& records);
 
 #endif  // LOANCOMPARE_REPORTS_TABLE_CSV_H_

@@ -175,7 +175,7 @@ std::string estimate_members(const comparison_record& r) {
          member("projected_payments", "[" + periods + "]");
 }
 
-std::string summary_object(const comparison_record& r) {
+std::string summary_object(const comparison_record& r, bool estimate) {
   const loan_terms& terms = r.terms;
   const month_figures& last = r.last;
   const month_figures& h = r.highest;
@@ -207,7 +207,7 @@ std::string summary_object(const comparison_record& r) {
          member("horizon", "[" + rows + "]") +
          member("ledger",
                 r.ledger == ledger_kind::cents ? "\"cents\"" : "\"exact\"") +
-         estimate_members(r) + "}";
+         (estimate ? estimate_members(r) : std::string()) + "}";
 }
 
 // Appends the record of month `f`, after a comma unless it is the
@@ -239,7 +239,7 @@ void json_month(std::string& out, const month_figures& f,
   }
   for (size_t k = 0; k < columns.size(); ++k) {
     const month_column& c = *columns[k];
-    add_text(t, keys[k].c_str());
+    add_text(t, keys[k]);
     switch (c.form) {
       case column_form::count:
         add_whole(t, f.*c.count);
@@ -264,23 +264,58 @@ void json_month(std::string& out, const month_figures& f,
   out += t.view();
 }
 
-}  // namespace
+// A JSON string of `text`, which holds no character JSON escapes.
+std::string json_string(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
 
-std::string json_document(const comparison_record& r) {
+// The payments, the summary and the months of `r`, each after its key,
+// one a line, as members of an object; the summary with the Loan
+// Estimate's members where `estimate` (the terms' own, given once).
+std::string pass_members(const comparison_record& r, bool estimate) {
   std::string payments = payment_object(r.first);
   for (const month_figures& rise : r.rises) {
     payments += ",\n";
     payments += payment_object(rise);
   }
-  std::string out = std::string("{") + member("terms", terms_object(r), true) +
-                    ",\n" + member("payments", "[\n" + payments + "]", true) +
-                    ",\n" + member("summary", summary_object(r), true) +
+  std::string out = member("payments", "[\n" + payments + "]", true) + ",\n" +
+                    member("summary", summary_object(r, estimate), true) +
                     ",\n\"months\":[\n";
   out.reserve(out.size() + r.months.size() * 330 + 4);
   for (size_t k = 0; k < r.months.size(); ++k) {
     json_month(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr,
                r.splits.at(k), k == 0);
   }
-  out += "]}\n";
-  return out;
+  return out + "]";
+}
+
+// The document's members up to its end.
+std::string first_members(const comparison_record& r) {
+  return std::string("{") + member("terms", terms_object(r), true) + ",\n" +
+         member("scenario", json_string(r.scenario_words), true) + ",\n" +
+         pass_members(r, true);
+}
+
+}  // namespace
+
+std::string json_document(const comparison_record& r) {
+  return first_members(r) + "}\n";
+}
+
+std::string json_document(const std::vector<comparison_record>& records) {
+  const comparison_record& first = records.front();
+  std::string out = first_members(first);
+  if (first.scenario_named) {
+    out += ",\n\"scenarios\":[\n";
+    for (size_t k = 0; k < records.size(); ++k) {
+      const comparison_record& r = records[k];
+      out += k == 0 ? "{" : ",\n{";
+      out += member("name", json_string(scenario_name(r.scenario)), true);
+      out += ",\n";
+      out += pass_members(r, &r == &first);
+      out += "}";
+    }
+    out += "]";
+  }
+  return out + "}\n";
 }

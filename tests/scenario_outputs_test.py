@@ -1,0 +1,264 @@
+#!/usr/bin/env python3
+"""The kept outputs of the term sets that name scenarios
+(tests/fixtures/command_line/scenarios.txt), worked out afresh.
+
+Each scenario's months are walked by the exact model of
+tests/arm_schedule_figures.py (note_rates for the rates the note sets,
+walk_rates for the balance month by month in exact fractions), the fixed
+loan by the same walk at its one rate. Then:
+
+- the CSV: its header is the month's columns, each month's interest and
+  principal of both loans, and `scenario` last, its
+  records each scenario's months in the order named, and every field of
+  every record is the model's figure as shown (rates to 4 decimals, money
+  to the cent; a cost to date is the interest to date as shown plus the
+  costs as shown);
+- the JSON: its top-level `scenario` names the first scenario, and
+  `scenarios` holds an object a scenario, in order, whose months are the
+  CSV's records, whose totals are the last month's, and whose break-even
+  month is the first whose ARM cost to date shows above the fixed loan's;
+  the top-level payments, summary and months are the first scenario's;
+- the summary: each scenario's heading line, its total interest and its
+  break-even month, in order.
+
+The chart: each scenario's curve named, every curve within the panel; the
+page: each scenario's answer, named. The horizon tables and the figures
+of the page and the chart are not worked out here.
+Usage: scenario_outputs_test.py FIXTURES_DIR; exits 0 when all holds."""
+
+import csv
+import io
+import json
+import os
+import re
+import sys
+from fractions import Fraction as F
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from arm_schedule_figures import (cents, note_rates, percent,  # noqa: E402
+                                  walk_rates)
+
+WORDS = {
+    "worst": "worst case: every adjustment as high as the caps allow",
+    "unchanged": "index unchanged: the rate moves toward the index plus the "
+                 "margin as far as the caps allow",
+    "best": "best case: every adjustment as low as the caps allow, down to "
+            "the floor",
+}
+COLUMNS = ["month", "year", "month_of_year", "arm_rate_percent",
+           "arm_payment", "fixed_payment", "arm_interest_to_date",
+           "fixed_interest_to_date", "arm_balance", "fixed_balance"]
+COSTS = ["arm_cost_to_date", "fixed_cost_to_date"]
+SPLITS = ["arm_interest", "arm_principal", "fixed_interest",
+          "fixed_principal"]
+
+
+def with_splits(records, loan):
+    """`records` (the model's, as shown) each followed by its month's
+    interest and principal of both loans: the interest to date as shown
+    less the month before's, and the balance as shown of the month before
+    (before the first month, the amount) less the month's."""
+    out = []
+    before = ["0.00", "0.00", f"{loan}.00", f"{loan}.00"]
+    for r in records:
+        now = [r[6], r[7], r[8], r[9]]
+        d = [F(now[k]) - F(before[k]) for k in (0, 1)] + [
+            F(before[k]) - F(now[k]) for k in (2, 3)]
+        out.append(r + [f"{float(x):.2f}" for x in (d[0], d[2], d[1], d[3])])
+        before = now
+    return out
+
+
+def rate(text):
+    """A rate as written: a fraction, or a percent with its sign."""
+    return F(text[:-1]) / 100 if text.endswith("%") else F(text)
+
+
+def options(words):
+    """The term set's options, each with its value."""
+    return {words[k]: words[k + 1] for k in range(0, len(words), 2)}
+
+
+def expected_months(v, scenario):
+    """Each month's CSV record as the model shows it, without `scenario`."""
+    loan, n = int(v["-a"]), int(v["-m"])
+    start, cap, step = rate(v["-r"]), rate(v["-c"]), rate(v["-s"])
+    first = rate(v.get("--first-step", v["-s"]))
+    margin = rate(v.get("--margin", "0"))
+    floor = rate(v["--floor"]) if "--floor" in v else margin
+    costs = (F(v.get("--fixed-costs", "0")), F(v.get("--arm-costs", "0")))
+    rates = note_rates(start, cap, n, int(v.get("--initial-months", 12)),
+                       int(v.get("--adjust-every", 12)), first, step,
+                       scenario=scenario, floor=floor, margin=margin,
+                       index=rate(v.get("--index", "0")))
+    arm = walk_rates(loan, start, n, rates)
+    fixed = walk_rates(loan, rate(v["-f"]), n, {})
+    records = []
+    for a, f in zip(arm, fixed):
+        j = a["j"]
+        row = [str(j), str((j - 1) // 12 + 1), str((j - 1) % 12 + 1),
+               percent(a["rate"]), cents(a["payment"]), cents(f["payment"]),
+               cents(a["interest"]), cents(f["interest"]),
+               cents(a["balance"]) if j < n else "0.00",
+               cents(f["balance"]) if j < n else "0.00"]
+        if any(costs):
+            row += [f"{float(F(cents(a['interest'])) + costs[1]):.2f}",
+                    f"{float(F(cents(f['interest'])) + costs[0]):.2f}"]
+        records.append(row)
+    return records
+
+
+def break_even(records, with_costs):
+    """The first month whose ARM cost to date shows above the fixed
+    loan's, or None."""
+    arm, fix = (10, 11) if with_costs else (6, 7)
+    for r in records:
+        if F(r[arm]) > F(r[fix]):
+            return int(r[0])
+    return None
+
+
+def shown_number(key, x):
+    """A JSON month's number under `key` as the CSV writes it."""
+    if isinstance(x, int):
+        return str(x)
+    return f"{x:.{4 if key.endswith('percent') else 2}f}"
+
+
+def grouped(text):
+    """Money written with two decimals ("1234567.50") as the summary writes
+    it for people: a comma between each group of three digits before the
+    point ("1,234,567.50")."""
+    sign = "-" if text.startswith("-") else ""
+    whole, point, rest = text[len(sign):].partition(".")
+    groups = []
+    while len(whole) > 3:
+        groups.insert(0, whole[-3:])
+        whole = whole[:-3]
+    return sign + ",".join([whole] + groups) + point + rest
+
+
+def check(fixtures, name, words, failures):
+    v = options(words)
+    names = v["--scenario"].split(",")
+    with_costs = "--fixed-costs" in v or "--arm-costs" in v
+    want = {s: with_splits(expected_months(v, s), int(v["-a"]))
+            for s in names}
+
+    def fail(what):
+        failures.append(f"{name}: {what}")
+
+    with open(os.path.join(fixtures, name + ".csv"), newline="",
+              encoding="utf-8") as f:
+        table = list(csv.reader(io.StringIO(f.read())))
+    header = COLUMNS + (COSTS if with_costs else []) + SPLITS + ["scenario"]
+    if table[0] != header:
+        fail(f"the CSV's header is {table[0]}")
+    rows = table[1:]
+    expected_rows = [r + [s] for s in names for r in want[s]]
+    if len(rows) != len(expected_rows):
+        fail(f"the CSV has {len(rows)} records, not {len(expected_rows)}")
+    for got, exp in zip(rows, expected_rows):
+        if got != exp:
+            fail(f"CSV month {exp[0]} of {exp[-1]}: {got}, the model's {exp}")
+            break
+
+    with open(os.path.join(fixtures, name + ".json"), encoding="utf-8") as f:
+        doc = json.load(f)
+    if doc.get("scenario") != WORDS[names[0]]:
+        fail(f"the JSON's scenario is {doc.get('scenario')!r}")
+    listed = doc.get("scenarios", [])
+    if [s.get("name") for s in listed] != names:
+        fail(f"the JSON's scenarios are {[s.get('name') for s in listed]}")
+    for key in ("payments", "summary", "months"):
+        if listed and doc.get(key) != listed[0].get(key):
+            fail(f"the JSON's {key} is not the first scenario's")
+    for s in listed:
+        records = want.get(s.get("name"), [])
+        months = s.get("months", [])
+        shown = [[shown_number(k, m[k]) for k in header[:-1]]
+                 for m in months]
+        if shown != records:
+            fail(f"the JSON's months of {s['name']} are not the model's")
+        last = records[-1]
+        total = s["summary"]["total_interest"]
+        if (f"{total['arm']:.2f}", f"{total['fixed']:.2f}") != (last[6],
+                                                                 last[7]):
+            fail(f"the JSON's total interest of {s['name']} is {total}")
+        if s["summary"]["break_even_month"] != break_even(records,
+                                                          with_costs):
+            fail(f"the JSON's break-even of {s['name']} is "
+                 f"{s['summary']['break_even_month']}")
+
+    with open(os.path.join(fixtures, name + ".summary.txt"),
+              encoding="utf-8") as f:
+        summary = f.read()
+    check_chart_and_page(fixtures, name, names, fail)
+    headings = [m.start() for m in re.finditer(r"^ARM: (?!\d)", summary,
+                                               re.M)]
+    if len(headings) != len(names):
+        fail(f"the summary names {len(headings)} scenarios")
+        return
+    for k, s in enumerate(names):
+        part = summary[headings[k]:headings[k + 1] if k + 1 < len(names)
+                       else len(summary)]
+        if " ".join(part.split("\n\n")[0].split()) != f"ARM: {WORDS[s]}.":
+            fail(f"the summary's heading of {s}: {part.splitlines()[0]!r}")
+        last = want[s][-1]
+        m = re.search(r"^  Total interest +(\S+) +(\S+)$", part, re.M)
+        if not m or (m[1], m[2]) != (grouped(last[7]), grouped(last[6])):
+            fail(f"the summary's total interest of {s}: "
+                 f"{m[0] if m else None}")
+        be = break_even(want[s], with_costs)
+        m = re.search(r"^Break-even: in month (\d+) ", part, re.M)
+        if (int(m[1]) if m else None) != be:
+            fail(f"the summary's break-even of {s}: {m[0] if m else None}, "
+                 f"the model's {be}")
+
+
+def check_chart_and_page(fixtures, name, names, fail):
+    """The chart's fan: the first scenario's curve, then each other's,
+    named in the legend, every vertex within the interest panel (the scales
+    take in every scenario); the page's answer of each scenario."""
+    with open(os.path.join(fixtures, name + ".svg"), encoding="utf-8") as f:
+        svg = f.read()
+    if f'id="scenario" text-anchor="end" font-size="11">ARM: ' \
+            f'{WORDS[names[0]]}</text>' not in svg:
+        fail("the chart does not name its first scenario")
+    if f">ARM, {names[0]} (total " not in svg:
+        fail(f"the chart's legend does not name {names[0]}")
+    for s in names[1:]:
+        m = re.search(f'<path id="arm-curve-{s}"[^>]* d="([^"]*)"', svg)
+        if not m:
+            fail(f"the chart has no curve of {s}")
+            continue
+        ys = [float(y) for y in re.findall(r"[ML][0-9.]+,([0-9.]+)", m[1])]
+        if not ys or min(ys) < 100 or max(ys) > 420:
+            fail(f"the chart's curve of {s} leaves the panel")
+        if f">ARM, {s}</text>" not in svg or f'id="arm-rate-{s}"' not in svg:
+            fail(f"the chart's legend or rate band lacks {s}")
+    with open(os.path.join(fixtures, name + ".html"), encoding="utf-8") as f:
+        page = f.read()
+    for k, s in enumerate(names):
+        tail = "" if k == 0 else "-" + s
+        if (f'<section id="answer{tail}">' not in page or
+                f'<p id="scenario{tail}">ARM: {WORDS[s]}.</p>' not in page):
+            fail(f"the page has no answer of {s}")
+
+
+def main():
+    fixtures = sys.argv[1]
+    failures = []
+    with open(os.path.join(fixtures, "scenarios.txt"), encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            name, *words = line.split()
+            check(fixtures, name, words, failures)
+    for f in failures:
+        print(f)
+    sys.exit(1 if failures else 0)
+
+
+if __name__ == "__main__":
+    main()
