@@ -168,7 +168,8 @@ void check_statements(const strings& args, tiny_rates tiny = {}) {
     }
     shown_month m{cents_of(fields[6]) + arm_costs,
                   cents_of(fields[7]) + fix_costs};
-    ASSERT_EQ(fields.size(), costs ? 12u : 10u) << records[k];
+    // After the costs to date, each month's interest and principal.
+    ASSERT_EQ(fields.size(), costs ? 16u : 14u) << records[k];
     if (costs) {
       EXPECT_EQ(fields[10], money(m.arm)) << "CSV month " << k;
       EXPECT_EQ(fields[11], money(m.fixed)) << "CSV month " << k;

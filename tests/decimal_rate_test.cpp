@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -78,6 +79,32 @@ TEST(DecimalRate, IsTheDoubleItsTextReadsAs) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(to_double(rate(c.text)), c.value) << c.text;
+  }
+}
+
+// A double is taken back to the decimal it was typed as; one whose
+// shortest decimal has more than 18 decimals is rounded to 18.
+TEST(DecimalRate, IsTheDecimalADoubleWasWrittenAs) {
+  const struct {
+    double value;
+    const char* units;  // the expected rate times 10^18, or "none"
+  } cases[] = {
+      {0.0575, "57500000000000000"},
+      {0.03875, "38750000000000000"},
+      {0.065, "65000000000000000"},
+      {0.0, "0"},
+      {-0.0, "0"},
+      {2e-7, "200000000000"},
+      // 1.234567890123456789e-5 has 23 decimals: rounded to 18.
+      {1.234567890123456789e-5, "12345678901235"},
+      {0.99999999999999989, "999999999999999900"},  // 0.9999999999999999
+      {9.5, "none"},
+      {std::numeric_limits<double>::infinity(), "none"},
+      {std::numeric_limits<double>::quiet_NaN(), "none"},
+  };
+  for (const auto& c : cases) {
+    std::optional<decimal_rate> d = decimal_of(c.value);
+    EXPECT_EQ(d ? std::to_string(d->units) : "none", c.units) << c.value;
   }
 }
 

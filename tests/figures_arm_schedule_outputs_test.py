@@ -91,8 +91,21 @@ def agree(name, summary, records, doc, arm, fix):
         fix[0]["cost"] != fix[0]["interest"]
     if costs:
         fields += ["arm_cost_to_date", "fixed_cost_to_date"]
+    fields += ["arm_interest", "arm_principal", "fixed_interest",
+               "fixed_principal"]
+    before = None
     for rec, m, a, f in zip(records, doc["months"], arm, fix):
         j = a["j"]
+        # Each month's interest and principal: the differences of the
+        # interest to date and of the balance as shown (the amount before
+        # the first month).
+        parts = []
+        for k, now in enumerate((a, f)):
+            interest = D(cents(before[k]["interest"])) if before else D(0)
+            owed = D(cents(before[k]["balance"])) if before else D(300000)
+            parts += [cents(D(cents(now["interest"])) - interest),
+                      cents(owed - D(cents(now["balance"])))]
+        before = (a, f)
         want = [str(j), str((j - 1) // 12 + 1), str((j - 1) % 12 + 1),
                 f"{float(a['rate'] * 100):.4f}", cents(a["payment"]),
                 cents(f["payment"]), cents(a["interest"]),
@@ -100,6 +113,7 @@ def agree(name, summary, records, doc, arm, fix):
                 cents(f["balance"])]
         if costs:
             want += [shown_cost(a), shown_cost(f)]
+        want += parts
         check(f"{name}: CSV month {j}", rec, want)
         shown = [f"{m[k]:.4f}" if k == "arm_rate_percent" else
                  f"{m[k]:.2f}" if isinstance(m[k], float) else str(m[k])

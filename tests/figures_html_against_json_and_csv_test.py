@@ -186,7 +186,9 @@ def agree(name, args, marked):
         want = ([text(m["month"]), text(m["year"]),
                  text(m["arm_rate_percent"])] +
                 [grouped(text(m[k])) for k in fields[1:]])
-        from_csv = [rec[0], rec[1], rec[3]] + [grouped(x) for x in rec[4:]]
+        # The CSV's last four fields, each month's interest and principal,
+        # the page does not show.
+        from_csv = [rec[0], rec[1], rec[3]] + [grouped(x) for x in rec[4:-4]]
         sums = True
         if costs:
             sums = (plain(cells[8]) == plain(cells[4]) +
@@ -194,7 +196,7 @@ def agree(name, args, marked):
                     plain(cells[5]) + doc["terms"]["fixed_costs"])
             if dearer is None and plain(cells[8]) > plain(cells[9]):
                 dearer = int(month)
-        if (shown != want or shown != from_csv or len(rec) != columns + 2
+        if (shown != want or shown != from_csv or len(rec) != columns + 6
                 or not sums):
             bad += 1
             if bad <= 3:

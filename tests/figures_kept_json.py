@@ -11,8 +11,10 @@ costs as shown; the break-even and each verdict follow from those.
 import json
 from fractions import Fraction
 
-from figures_kept_model import (break_even, dearer, fixed, horizon_months,
-                                is_special, percent, shown_greater, to_double)
+from figures_kept_model import (PART_KEYS, break_even,
+                                check_parts_reconcile, dearer, fixed,
+                                horizon_months, is_special, percent,
+                                shown_greater, to_double)
 from figures_kept_words import shown_total
 
 
@@ -142,8 +144,15 @@ def check_json(c, text, terms, months, s):
 
     records = doc.get("months", [])
     c.equal("JSON: months", len(records), n)
+    before = None
     for r, f in zip(records, months):
         where = f"JSON month {f.j}"
+        shown = tuple(r.get(k) or "nan" for k in (
+            "arm_interest_to_date", "fixed_interest_to_date", "arm_balance",
+            "fixed_balance"))
+        parts = [r.get(k) or "nan" for k in PART_KEYS]
+        check_parts_reconcile(c, where, parts, shown, before, loan)
+        before = shown
         c.equal(where, [r.get(k) for k in ("month", "year", "month_of_year")],
                 [str(f.j), str(f.year), str(f.month_of_year)])
         figures = {"arm_rate_percent": (to_double(f.rate * 100), 4),
@@ -155,6 +164,8 @@ def check_json(c, text, terms, months, s):
                    "fixed_balance": (f.fix_balance, 2),
                    "arm_cost_to_date": (f.cost_arm, 2),
                    "fixed_cost_to_date": (f.cost_fix, 2)}
+        for key, x in zip(PART_KEYS, f.parts):
+            figures[key] = (x, 2)
         for key in r:
             if key in ("month", "year", "month_of_year"):
                 continue
@@ -162,4 +173,6 @@ def check_json(c, text, terms, months, s):
                 c.fail(f"{where}: {key}, a figure this check does not know")
                 continue
             x, decimals = figures[key]
+            if x is None:
+                continue  # a part beyond a double's cents, reconciled above
             c.figure(f"{where} {key}", r[key], x, decimals)

@@ -295,7 +295,57 @@ def walk(loan, fix, arm, step, cap, n, initial=12, interval=12, first=None,
         f.drawn_arm = drawn_cost(f.arm, arm_costs)
         f.drawn_fix = drawn_cost(f.fix, fix_costs)
         months.append(f)
+    shown_parts(months, loan)
     return months
+
+
+def shown_minus(a, b):
+    """The shown a less the shown b, exactly; where either is not finite,
+    their double difference; None where either is beyond a double's cents,
+    as the model's shown figure may differ from the program's there (the
+    parts are then held to the figures written beside them alone)."""
+    if is_special(a) or is_special(b):
+        return as_float(a) - as_float(b)
+    if max(abs(a), abs(b)) >= Fraction(2 ** 53, 100):
+        return None  # shown within a few units of its last place only
+    return Fraction(fixed(a, 2)) - Fraction(fixed(b, 2))
+
+
+def shown_parts(months, loan):
+    """Each month's interest and principal of both loans, as the outputs
+    show them in the exact ledger: the shown interest to date less the
+    month before's, the shown balance before (the amount, before month 1)
+    less the month's."""
+    before = None
+    for f in months:
+        f.parts = (
+            shown_minus(f.arm, before.arm if before else Fraction(0)),
+            shown_minus(before.arm_balance if before else loan,
+                        f.arm_balance),
+            shown_minus(f.fix, before.fix if before else Fraction(0)),
+            shown_minus(before.fix_balance if before else loan,
+                        f.fix_balance))
+        before = f
+
+
+PART_KEYS = ("arm_interest", "arm_principal", "fixed_interest",
+             "fixed_principal")
+
+
+def check_parts_reconcile(c, where, parts, shown, before, loan):
+    """The month's parts as written (`parts`, four texts) against the
+    figures written beside them (`shown`: the interest to date of each
+    loan, then the balances, this month's; `before`, the month before's, or
+    None): each is the exact difference of those, where they are finite."""
+    pairs = ((shown[0], before[0] if before else "0.00"),
+             (before[2] if before else fixed(loan, 2), shown[2]),
+             (shown[1], before[1] if before else "0.00"),
+             (before[3] if before else fixed(loan, 2), shown[3]))
+    for key, part, (a, b) in zip(PART_KEYS, parts, pairs):
+        if "n" in a or "n" in b:
+            continue
+        c.equal(f"{where} {key} reconciles", part,
+                fixed(Fraction(a) - Fraction(b), 2))
 
 
 def shown_cost(interest, costs):

@@ -55,7 +55,7 @@ def term_sets(folder, listed="terms.txt"):
 
 
 CHECKS = {"csv": lambda c, text, terms, months, sched:
-          check_csv(c, text, months, sched.costs),
+          check_csv(c, text, months, sched.costs, terms[0]),
           "summary.txt": check_summary,
           "printout.txt": lambda c, text, terms, months, sched:
           check_printout(c, text, terms, months),

@@ -7,16 +7,19 @@ import math
 import re
 from fractions import Fraction
 
-from figures_kept_model import (break_even, dearer, difference, fixed,
+from figures_kept_model import (PART_KEYS, break_even,
+                                check_parts_reconcile, dearer, difference,
+                                fixed,
                                 greater, is_special, percent, shown_greater,
                                 term_words, to_double)
 from figures_kept_words import (check_horizon, grouped, month_in_term, people,
                                 schedule_words, shown_total)
 
 
-def check_csv(c, text, months, costs=False):
+def check_csv(c, text, months, costs=False, loan=Fraction(0)):
     """The table; with up-front costs, each loan's cost to date after its
-    ten columns."""
+    ten columns; then each month's interest and principal of both loans,
+    as worked out and as the difference of the figures beside them."""
     records = text.split("\r\n")
     c.equal("CSV: the last record ends in CR LF", records[-1], "")
     records = records[:-1]
@@ -25,16 +28,29 @@ def check_csv(c, text, months, costs=False):
             "month,year,month_of_year,arm_rate_percent,arm_payment,"
             "fixed_payment,arm_interest_to_date,fixed_interest_to_date,"
             "arm_balance,fixed_balance" +
-            (",arm_cost_to_date,fixed_cost_to_date" if costs else ""))
+            (",arm_cost_to_date,fixed_cost_to_date" if costs else "") +
+            "," + ",".join(PART_KEYS))
     c.equal("CSV: records", len(records) - 1, len(months))
+    before = None
     for record, f in zip(records[1:], months):
         fields = record.split(",")
         where = f"CSV month {f.j}"
+        if len(fields) < 14:
+            c.fail(f"{where}: {len(fields)} fields")
+            continue
+        parts = fields[-4:]
+        fields = fields[:-4]
+        for key, part, x in zip(PART_KEYS, parts, f.parts):
+            if x is not None:
+                c.figure(f"{where} {key}", part, x)
+        shown = (fields[6], fields[7], fields[8], fields[9])
+        check_parts_reconcile(c, where, parts, shown, before, loan)
+        before = shown
         if costs and len(fields) == 12:
             c.figure(where + " ARM cost", fields[10], f.cost_arm)
             c.figure(where + " fixed cost", fields[11], f.cost_fix)
             fields = fields[:10]
-        if len(fields) != 10 or (costs and len(record.split(",")) != 12):
+        if len(fields) != 10 or (costs and len(record.split(",")) != 16):
             c.fail(f"{where}: {len(fields)} fields")
             continue
         c.equal(where, fields[:3],
@@ -52,6 +68,13 @@ def check_summary(c, text, terms, months, sched):
     loan, fix, arm, step, cap, n = terms
     costs, custom = sched.costs, sched.custom
     first, last = months[0], months[-1]
+    # The Loan Estimate's section, after the horizon table, is the cents
+    # ledger's (checked by loan_estimate_json_test.py against its model).
+    estimate = text.find("\nLoan Estimate (each loan kept in whole cents")
+    if estimate < 0:
+        c.fail("summary: no Loan Estimate section")
+    else:
+        text = text[:estimate]
     table = text.find("\nSold or refinanced after so many months: ")
     if table < 0:
         c.fail("summary: no horizon table")

@@ -327,12 +327,13 @@ TEST(HtmlReport, HasTheFiguresOfTheSummaryAndTheCsvTable) {
     ASSERT_EQ(records.size(), rows.size());
     for (size_t k = 0; k < rows.size(); ++k) {
       ASSERT_EQ(rows[k].size(), 8u) << k;
-      ASSERT_EQ(records[k].size(), 10u) << k;
+      ASSERT_EQ(records[k].size(), 14u) << k;
       // The month, the ARM's rate and payment, the fixed payment, both
       // interests to date and both balances owed: the money as people
-      // write it, grouped in threes.
+      // write it, grouped in threes (the month's interest and principal,
+      // after them, the page does not show).
       strings from_csv = {records[k][0], records[k][3]};
-      for (size_t c = 4; c < records[k].size(); ++c) {
+      for (size_t c = 4; c < 10; ++c) {
         from_csv.push_back(grouped(records[k][c]));
       }
       ASSERT_EQ(rows[k], from_csv) << "month " << k + 1;
@@ -485,9 +486,10 @@ void check_printout(const std::string& name, const pdf_document& doc,
   EXPECT_EQ(seen, every);
 }
 
+// Ten pages of the comparison and the months, and the Loan Estimate's.
 const print_case example_prints[] = {
-    {"A4", paper::a4, 10, 595.0, 842.0},
-    {"Letter", paper::letter, 10, 612.0, 792.0},
+    {"A4", paper::a4, 11, 595.0, 842.0},
+    {"Letter", paper::letter, 11, 612.0, 792.0},
 };
 
 TEST(HtmlReportInABrowser, PrintsTheExampleWholeOnA4AndLetter) {
@@ -514,6 +516,25 @@ TEST(HtmlReportInABrowser, PrintsTheExampleWholeOnA4AndLetter) {
     EXPECT_EQ(words_beside(doc.page[0], "Total interest"),
               "125,558.01 164,576.22");
     EXPECT_EQ(words_beside(doc.page[0], "Total paid"), "215,558.01 254,576.22");
+    // The Loan Estimate's tables, on a page of their own: without costs the
+    // fixed loan's APR is its rate and all of the amount is financed; the
+    // ARM's, which need the note's index, show none. The projected
+    // payments in whole dollars: 598.77 and the ARM's first 456.02.
+    const pdf_page* estimate = nullptr;
+    for (const pdf_page& p : doc.page) {
+      if (estimate == nullptr &&
+          one_line(p.text).find("Amount financed") != std::string::npos) {
+        estimate = &p;
+      }
+    }
+    ASSERT_NE(estimate, nullptr);
+    EXPECT_EQ(words_beside(*estimate, "Amount financed"), "90,000.00 -");
+    EXPECT_EQ(words_beside(*estimate, "APR"), "7.000 % -");
+    EXPECT_EQ(words_beside(*estimate, "Year 1"), "$599 - $456");
+    EXPECT_NE(one_line(estimate->text)
+                  .find("--index and --margin would give "
+                        "them"),
+              std::string::npos);
   }
 }
 

@@ -202,7 +202,7 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
       {"--arm-costs", "0", "(no line Up-front costs, ARM)", nullptr},
       {"--arm-costs", "-0", "(no line Up-front costs, ARM)", nullptr},
       {"--arm-costs", "0.005", "0.01", nullptr},
-      {"--arm-costs", "1e13", "10000000000000.00", nullptr},
+      {"--arm-costs", "89999.99", "89999.99", nullptr},
       {"--arm-costs", "0.004", nullptr,
        "must be 0 or at least 0.005: below half a cent it shows as 0.00"},
       {"--arm-costs", "1e-400", nullptr,
@@ -254,6 +254,27 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
     // The summary writes money for people, grouped in threes.
     EXPECT_EQ(stated(run.out, label), grouped(c.shown)) << c.text;
   }
+  // The top of a cost's range, ten trillion, is read; costs that leave
+  // nothing financed, the amount or more, are refused whatever their size.
+  {
+    program_run run =
+        run_with({"-a", "1e13", "-f", ".07", "-r", ".045", "-s", ".01", "-c",
+                  ".095", "-m", "360", "--fixed-costs", "9999999999999.99"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(stated(run.out, "Up-front costs, fixed loan"),
+              grouped("9999999999999.99"));
+  }
+  for (const char* cost : {"--arm-costs", "--fixed-costs"}) {
+    for (const char* size : {"1e13", "90000"}) {
+      strings args = example_with("-a", "90000");
+      args.insert(args.end(), {cost, size});
+      expect_usage_error(
+          args, std::string(cost) + " " +
+                    (size[1] == 'e' ? "10000000000000.00" : "90000.00") +
+                    " leave nothing financed: the costs must "
+                    "be below the amount, 90000.00");
+    }
+  }
   // Blanks of any kind before or after a number; the message shows a
   // control character by its octal code.
   const struct {
@@ -278,10 +299,19 @@ TEST(CommandLineRules, HowAmountsAndRatesAreRead) {
 // under 32767 / 12 + 1 times ten trillion, with the costs, about 2.7e18
 // cents.
 TEST(CommandLineRules, TheLargestFiguresFitInWholeCents) {
-  const strings highest = {
-      "-a",        "1e13",          "-f",      ".9999999999999999", "-m",
-      "32767",     "--fixed-costs", "1e13",    "--arm-costs",       "1e13",
-      "--horizon", "1,360,32767",   "--json=-"};
+  const strings highest = {"-a",
+                           "1e13",
+                           "-f",
+                           ".9999999999999999",
+                           "-m",
+                           "32767",
+                           "--fixed-costs",
+                           "9999999999999.99",
+                           "--arm-costs",
+                           "9999999999999.99",
+                           "--horizon",
+                           "1,360,32767",
+                           "--json=-"};
   for (const strings& arm :
        {strings{"-r", ".9999999999999999", "-s", "0", "-c",
                 ".9999999999999999"},
@@ -291,9 +321,17 @@ TEST(CommandLineRules, TheLargestFiguresFitInWholeCents) {
     program_run run = run_with(args);
     ASSERT_EQ(run.status, 0) << run.err;
     // The JSON writes a figure that is not finite as null; only the
-    // break-even month, here none, may be.
+    // break-even month, here none, may be, apart from the Loan Estimate's
+    // figures, which are null where they are not shown (an APR beyond its
+    // range, the ARM's without its index).
+    std::string figures = run.out;
+    size_t from = figures.find(",\"apr_percent\":");
+    size_t to = figures.find("]}", figures.find("\"projected_payments\":"));
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    figures.erase(from, to + 1 - from);
     size_t nulls = 0;
-    for (size_t at = 0; (at = run.out.find("null", at)) != std::string::npos;
+    for (size_t at = 0; (at = figures.find("null", at)) != std::string::npos;
          ++at) {
       ++nulls;
     }

@@ -272,11 +272,12 @@ TEST(CommandLine, CsvRecordsAreTheScreenPages) {
     std::vector<strings> records = read_csv(file);
     std::vector<page_month> screen = screen_months(c.answers(), c.months);
     ASSERT_EQ(records.size(), screen.size() + 1);
-    EXPECT_EQ(
-        records[0],
-        (strings{"month", "year", "month_of_year", "arm_rate_percent",
-                 "arm_payment", "fixed_payment", "arm_interest_to_date",
-                 "fixed_interest_to_date", "arm_balance", "fixed_balance"}));
+    EXPECT_EQ(records[0],
+              (strings{"month", "year", "month_of_year", "arm_rate_percent",
+                       "arm_payment", "fixed_payment", "arm_interest_to_date",
+                       "fixed_interest_to_date", "arm_balance", "fixed_balance",
+                       "arm_interest", "arm_principal", "fixed_interest",
+                       "fixed_principal"}));
     for (size_t m = 0; m < screen.size(); ++m) {
       const page_month& p = screen[m];
       strings expected = {std::to_string(m + 1),
@@ -287,9 +288,10 @@ TEST(CommandLine, CsvRecordsAreTheScreenPages) {
                           p.fixed_payment,
                           p.arm,
                           p.fix};
-      // The balances owed, which the pages do not show, follow; the
-      // figures test holds them to an exact calculation.
-      ASSERT_EQ(records[m + 1].size(), 10u) << "month " << m + 1;
+      // The balances owed and each month's interest and principal, which
+      // the pages do not show, follow; the figures test holds them to an
+      // exact calculation.
+      ASSERT_EQ(records[m + 1].size(), 14u) << "month " << m + 1;
       strings shown(records[m + 1].begin(), records[m + 1].begin() + 8);
       ASSERT_EQ(shown, expected) << "month " << m + 1;
     }
@@ -305,7 +307,8 @@ TEST(CommandLine, CsvToStandardOutputInAnyLocale) {
   program_run plain = run_with(with(example_options, {"--csv"}));
   ASSERT_EQ(plain.status, 0);
   EXPECT_EQ(lines_of(plain.out).at(1),
-            "1,1,1,4.5000,456.02,598.77,337.50,525.00,89881.48,89926.23\r");
+            "1,1,1,4.5000,456.02,598.77,337.50,525.00,89881.48,89926.23,"
+            "337.50,118.52,525.00,73.77\r");
   program_options german;
   german.env = {"LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
   program_run dashed = run_with(with(example_options, {"-C-"}), german);

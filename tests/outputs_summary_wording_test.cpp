@@ -46,7 +46,7 @@ TEST(SummaryWording, AnArmDearerFromMonthOneIsNeverTheCheaperLoan) {
     for (std::string f; std::getline(in, f, ',');) {
       fields.push_back(f);
     }
-    ASSERT_EQ(fields.size(), 10u);
+    ASSERT_EQ(fields.size(), 14u);
     EXPECT_GT(std::stod(fields[6]), std::stod(fields[7])) << lines[m];
   }
 }

@@ -167,6 +167,41 @@ void check_record_with_costs(const std::string& record, const loan_terms& terms,
   }
 }
 
+// Takes the month's interest and principal of both loans, the last four
+// fields, off `record` and checks them: where printf's figures on either
+// side are of ordinary sizes, each is the difference of their cents (the
+// interest to date less the month before's, the balance before less the
+// month's); elsewhere a figure is written all the same.
+void check_split_fields(std::string& record, const loan_terms& terms,
+                        const month_figures* before, const month_figures& f) {
+  std::vector<std::string> fields;
+  std::string line = record.substr(0, record.size() - 2);
+  for (int k = 0; k < 4; ++k) {
+    size_t comma = line.rfind(',');
+    ASSERT_NE(comma, std::string::npos) << record;
+    fields.insert(fields.begin(), line.substr(comma + 1));
+    line.resize(comma);
+  }
+  record = line + "\r\n";
+  const double pairs[4][2] = {
+      {f.total_I_arm, before ? before->total_I_arm : 0.0},
+      {before ? before->balance_arm : terms.loan, f.balance_arm},
+      {f.total_I_fix, before ? before->total_I_fix : 0.0},
+      {before ? before->balance_fix : terms.loan, f.balance_fix}};
+  for (int k = 0; k < 4; ++k) {
+    double a = pairs[k][0];
+    double b = pairs[k][1];
+    EXPECT_FALSE(fields[k].empty()) << record;
+    if (std::fabs(a) < 1e12 && std::fabs(b) < 1e12) {
+      long long c = printf_cents(a) - printf_cents(b);
+      char text[64];
+      std::snprintf(text, sizeof text, "%s%lld.%02lld", c < 0 ? "-" : "",
+                    std::llabs(c) / 100, std::llabs(c) % 100);
+      EXPECT_EQ(fields[k], text) << k << " of " << record;
+    }
+  }
+}
+
 // Checks the three writers on `months` of `terms`.
 void check_writers(const loan_terms& terms,
                    const std::vector<month_figures>& months,
@@ -175,11 +210,15 @@ void check_writers(const loan_terms& terms,
   std::string csv;
   comparison_record notes = record_begin({terms, {}, true});
   notes.horizon.clear();
+  const month_figures* before = nullptr;
   for (const month_figures& f : months) {
     std::string record;
     record_month(notes, f);
-    EXPECT_NO_THROW(
-        csv_row(record, f, notes.costs ? &notes.standings.back() : nullptr));
+    EXPECT_NO_THROW(csv_row(record, f,
+                            notes.costs ? &notes.standings.back() : nullptr,
+                            notes.splits.back()));
+    check_split_fields(record, terms, before, f);
+    before = &f;
     if (terms.fix_costs != 0 || terms.arm_costs != 0) {
       check_record_with_costs(record, terms, f);
     } else {

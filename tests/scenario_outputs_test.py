@@ -7,7 +7,8 @@ tests/arm_schedule_figures.py (note_rates for the rates the note sets,
 walk_rates for the balance month by month in exact fractions), the fixed
 loan by the same walk at its one rate. Then:
 
-- the CSV: its header is the month's columns and `scenario` last, its
+- the CSV: its header is the month's columns, each month's interest and
+  principal of both loans, and `scenario` last, its
   records each scenario's months in the order named, and every field of
   every record is the model's figure as shown (rates to 4 decimals, money
   to the cent; a cost to date is the interest to date as shown plus the
@@ -48,6 +49,24 @@ COLUMNS = ["month", "year", "month_of_year", "arm_rate_percent",
            "arm_payment", "fixed_payment", "arm_interest_to_date",
            "fixed_interest_to_date", "arm_balance", "fixed_balance"]
 COSTS = ["arm_cost_to_date", "fixed_cost_to_date"]
+SPLITS = ["arm_interest", "arm_principal", "fixed_interest",
+          "fixed_principal"]
+
+
+def with_splits(records, loan):
+    """`records` (the model's, as shown) each followed by its month's
+    interest and principal of both loans: the interest to date as shown
+    less the month before's, and the balance as shown of the month before
+    (before the first month, the amount) less the month's."""
+    out = []
+    before = ["0.00", "0.00", f"{loan}.00", f"{loan}.00"]
+    for r in records:
+        now = [r[6], r[7], r[8], r[9]]
+        d = [F(now[k]) - F(before[k]) for k in (0, 1)] + [
+            F(before[k]) - F(now[k]) for k in (2, 3)]
+        out.append(r + [f"{float(x):.2f}" for x in (d[0], d[2], d[1], d[3])])
+        before = now
+    return out
 
 
 def rate(text):
@@ -123,7 +142,8 @@ def check(fixtures, name, words, failures):
     v = options(words)
     names = v["--scenario"].split(",")
     with_costs = "--fixed-costs" in v or "--arm-costs" in v
-    want = {s: expected_months(v, s) for s in names}
+    want = {s: with_splits(expected_months(v, s), int(v["-a"]))
+            for s in names}
 
     def fail(what):
         failures.append(f"{name}: {what}")
@@ -131,7 +151,7 @@ def check(fixtures, name, words, failures):
     with open(os.path.join(fixtures, name + ".csv"), newline="",
               encoding="utf-8") as f:
         table = list(csv.reader(io.StringIO(f.read())))
-    header = COLUMNS + (COSTS if with_costs else []) + ["scenario"]
+    header = COLUMNS + (COSTS if with_costs else []) + SPLITS + ["scenario"]
     if table[0] != header:
         fail(f"the CSV's header is {table[0]}")
     rows = table[1:]

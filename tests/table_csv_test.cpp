@@ -37,13 +37,24 @@ month_figures month(int16_t j, int16_t year, int16_t of_year, double arm_i,
   return f;
 }
 
+// A split whose four parts differ, so that no two can trade places unseen.
+const month_split split = {part_in_cents(1), part_in_cents(-20),
+                           part_in_cents(300), part_in_cents(123456)};
+const std::string split_fields = ",0.01,-0.20,3.00,1234.56\r\n";
+
+// `record` with the split's fields before its line end.
+std::string with_split(const std::string& record) {
+  return record.substr(0, record.size() - 2) + split_fields;
+}
+
 TEST(TableCsv, HeaderNamesEveryColumn) {
   std::string out;
   csv_header(out, false);
   EXPECT_EQ(out,
             "month,year,month_of_year,arm_rate_percent,arm_payment,fixed_"
             "payment,arm_interest_to_date,fixed_interest_to_date,arm_balance,"
-            "fixed_balance\r\n");
+            "fixed_balance,arm_interest,arm_principal,fixed_interest,fixed_"
+            "principal\r\n");
 }
 
 TEST(TableCsv, RecordsHoldEachFigureInItsColumn) {
@@ -72,8 +83,8 @@ TEST(TableCsv, RecordsHoldEachFigureInItsColumn) {
   };
   for (const auto& c : cases) {
     std::string out;
-    csv_row(out, c.f, nullptr);
-    EXPECT_EQ(out, c.record) << c.name;
+    csv_row(out, c.f, nullptr, split);
+    EXPECT_EQ(out, with_split(c.record)) << c.name;
   }
 }
 
@@ -82,11 +93,12 @@ TEST(TableCsv, TheWidestRecordIsWhole) {
   const double most = std::numeric_limits<double>::max();
   std::string out;
   csv_row(out, month(1, 1, 1, most / 100, most, most, most, -most, most, -most),
-          nullptr);
+          nullptr, split);
   // most / 100 * 100 is the largest double again, to its last digit.
   std::string expected = "1,1,1," + largest + ".0000," + largest + ".00," +
                          largest + ".00," + largest + ".00,-" + largest +
-                         ".00," + largest + ".00,-" + largest + ".00\r\n";
+                         ".00," + largest + ".00,-" + largest + ".00" +
+                         split_fields;
   EXPECT_EQ(out, expected);
 }
 
@@ -94,11 +106,15 @@ TEST(TableCsv, TheWidestRecordIsWhole) {
 TEST(TableCsv, RecordsFollowOneAnother) {
   std::string out;
   csv_header(out, false);
-  csv_row(out, month(1, 1, 1, 0.045, 456.02, 598.77, 337.5, 525.0), nullptr);
-  csv_row(out, month(2, 1, 2, 0.045, 456.02, 598.77, 674.56, 1049.57), nullptr);
-  EXPECT_EQ(out.substr(out.find("\r\n") + 2),
-            "1,1,1,4.5000,456.02,598.77,337.50,525.00,0.00,0.00\r\n"
-            "2,1,2,4.5000,456.02,598.77,674.56,1049.57,0.00,0.00\r\n");
+  csv_row(out, month(1, 1, 1, 0.045, 456.02, 598.77, 337.5, 525.0), nullptr,
+          split);
+  csv_row(out, month(2, 1, 2, 0.045, 456.02, 598.77, 674.56, 1049.57), nullptr,
+          split);
+  EXPECT_EQ(
+      out.substr(out.find("\r\n") + 2),
+      with_split("1,1,1,4.5000,456.02,598.77,337.50,525.00,0.00,0.00\r\n") +
+          with_split(
+              "2,1,2,4.5000,456.02,598.77,674.56,1049.57,0.00,0.00\r\n"));
 }
 
 }  // namespace

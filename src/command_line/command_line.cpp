@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,11 +14,13 @@
 #include "command_line/output_options.h"
 #include "command_line/scenario_plans.h"
 #include "command_line/usage_text.h"
+#include "comparison/ledger_terms.h"
 #include "console/output_file.h"
 #include "console/printer.h"
 #include "console/signals.h"
 #include "outputs/output_writer.h"
 #include "reports/comparison_record.h"
+#include "reports/shown_figures.h"
 
 namespace {
 
@@ -184,15 +187,64 @@ int usage(const std::string& error) {
   return 2;
 }
 
+// The terms of `req` as the Loan Estimate and the cents ledgers read
+// them. The note's index, margin, floor and rounding are the request's
+// (--index, --margin, --floor); where the index or the margin is not
+// given, the ARM's figures that need them are not shown.
+std::optional<estimate_terms> estimate_terms_of(const command_request& req) {
+  ledger_terms t = ledger_terms_of(req.terms);
+  if (!t.ok) {
+    return std::nullopt;
+  }
+  arm_note& note = t.estimate.note;
+  note.index = req.note.index;
+  note.margin = req.note.margin;
+  note.floor = req.note.floor;
+  note.rounding = req.note.rounding;
+  note.round_to = req.note.round_to;
+  return t.estimate;
+}
+
+// Why the terms of `req` can have no Loan Estimate, as a usage error, or
+// "" where they can.
+std::string estimate_fault_text(const command_request& req) {
+  std::optional<estimate_terms> t = estimate_terms_of(req);
+  switch (t ? estimate_fault_of(*t) : estimate_fault::outside_ledger) {
+    case estimate_fault::none:
+      return "";
+    case estimate_fault::fixed_costs_not_below_amount:
+      return "--fixed-costs " + shown_money(req.terms.fix_costs) +
+             " leave nothing financed: the costs must be below the amount, " +
+             shown_money(req.terms.loan);
+    case estimate_fault::arm_costs_not_below_amount:
+      return "--arm-costs " + shown_money(req.terms.arm_costs) +
+             " leave nothing financed: the costs must be below the amount, " +
+             shown_money(req.terms.loan);
+    case estimate_fault::outside_ledger:
+      break;
+  }
+  return "these terms cannot be kept in a ledger of whole cents";
+}
+
 }  // namespace
 
 std::vector<output_text> output_texts(const command_request& req) {
   std::vector<asked_output> asked = asked_in_written_order(req);
   results_request results{req.terms, req.horizon, false, false};
+  results.keep_splits = false;
+  bool estimate = req.ledger == ledger_kind::cents;
   for (const asked_output& a : asked) {
     results.keep_months = results.keep_months || a.row->writer.needs_months;
     results.keep_costs = results.keep_costs || a.row->writer.needs_costs;
+    results.keep_splits = results.keep_splits || a.row->writer.needs_splits;
+    estimate = estimate || a.row->writer.needs_estimate;
   }
+  // The Loan Estimate is made only where an output shows it or the months
+  // follow its cents ledgers.
+  if (estimate) {
+    results.estimate = estimate_terms_of(req);
+  }
+  results.ledger = req.ledger;
   // One pass a scenario named, in the order named; without --scenario the
   // worst case alone, as the dialogue's pass.
   std::vector<comparison_record> records;
@@ -231,6 +283,10 @@ int run_command_line(const command_request& req) {
   std::string same = same_file_named(req);
   if (!same.empty()) {
     return usage(same);
+  }
+  std::string fault = estimate_fault_text(req);
+  if (!fault.empty()) {
+    return usage(fault);
   }
   bool ok = true;
   for (const output_text& out : output_texts(req)) {

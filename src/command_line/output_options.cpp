@@ -33,13 +33,15 @@ const char* printout_refusal(const command_request& req) {
 const output_option rows[] = {
     {"summary", 'S', file_argument::none, default_place::standard_output,
      true,
-     "the payments and every rise, the totals and the\n"
-     "break-even month, as text",
+     "the payments and every rise, the totals, the\n"
+     "break-even month and the Loan Estimate's figures\n"
+     "(APR, TIP, In 5 Years, projected payments), as text",
      1, nullptr, summary_writer},
     {"csv", 'C', file_argument::optional, default_place::standard_output,
      false,
-     "the month-by-month table as CSV; with costs, each\n"
-     "loan's cost to date too",
+     "the month-by-month table as CSV, each month's\n"
+     "interest and principal too; with costs, each\n"
+     "loan's cost to date",
      2, nullptr, csv_writer},
     {"json", 'J', file_argument::optional, default_place::standard_output,
      false,

@@ -73,7 +73,8 @@ The ARM's schedule, the costs, the horizon and the ledger, each optional:
   terms_given(false);
   text +=
       R"(With these, --step is the largest rise at each later adjustment and --cap
-the highest rate ever. Up-front costs count as prepaid finance charges.
+the highest rate ever. Up-front costs count as prepaid finance charges,
+below the amount.
 --years stands for -m, --hybrid for the schedule and --caps for
 --first-step, -s and -c, as lenders quote them; given with them, the
 explicit options must say the same. A 30-year 5/1 ARM, caps 2/2/5,

@@ -155,3 +155,18 @@ decimal_rate held_within(decimal_rate r, decimal_rate low, decimal_rate high) {
   }
   return r;
 }
+
+std::optional<decimal_rate> decimal_of(double x) {
+  if (!(x > -9 && x < 9)) {
+    return std::nullopt;
+  }
+  char text[64];
+  std::to_chars_result r = std::to_chars(text, text + sizeof text, x);
+  std::optional<decimal_rate> shortest =
+      read_decimal_rate(std::string_view(text, r.ptr));
+  if (shortest) {
+    return shortest;
+  }
+  r = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, 18);
+  return read_decimal_rate(std::string_view(text, r.ptr));
+}

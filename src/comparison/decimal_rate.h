@@ -33,6 +33,12 @@ std::optional<decimal_rate> read_decimal_rate(std::string_view text);
 // its decimal text as a double gives.
 double to_double(decimal_rate r);
 
+// The decimal a rate held as a double was written as: the shortest decimal
+// that reads back as `x` (what 0.0575 was typed as), or, where that has
+// more than 18 decimals, `x` rounded to 18. Nullopt when `x` is not finite
+// or not below 9 in size.
+std::optional<decimal_rate> decimal_of(double x);
+
 // Exact sum and difference; the rates the program holds are far from the
 // bounds of the units.
 inline decimal_rate operator+(decimal_rate a, decimal_rate b) {

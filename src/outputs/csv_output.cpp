@@ -11,4 +11,4 @@ std::string csv_text(const std::vector<comparison_record>& records) {
 
 }  // namespace
 
-const output_writer csv_writer = {true, true, csv_text};
+const output_writer csv_writer = {true, true, csv_text, true, false};

@@ -11,4 +11,4 @@ std::string html_text(const std::vector<comparison_record>& records) {
 
 }  // namespace
 
-const output_writer html_writer = {true, true, html_text};
+const output_writer html_writer = {true, true, html_text, false, true};

@@ -11,4 +11,4 @@ std::string json_text(const std::vector<comparison_record>& records) {
 
 }  // namespace
 
-const output_writer json_writer = {true, true, json_text};
+const output_writer json_writer = {true, true, json_text, true, true};

@@ -14,11 +14,15 @@
 // (the summary needs only what the record gathers) and, with up-front
 // costs, each month's standing (its costs to date as shown), and the
 // function that gives its whole text from the finished records, one a
-// scenario in the order named (at least one).
+// scenario in the order named (at least one); and whether it writes each
+// month's interest and principal (each record's splits) and the Loan
+// Estimate's section (the first record's).
 struct output_writer {
   bool needs_months;
   bool needs_costs;
   std::string (*write)(const std::vector<comparison_record>& records);
+  bool needs_splits = false;
+  bool needs_estimate = false;
 };
 
 #endif  // LOANCOMPARE_OUTPUTS_OUTPUT_WRITER_H_

@@ -11,4 +11,4 @@ std::string summary_of(const std::vector<comparison_record>& records) {
 
 }  // namespace
 
-const output_writer summary_writer = {false, false, summary_of};
+const output_writer summary_writer = {false, false, summary_of, false, true};

@@ -98,7 +98,8 @@ std::string subtitle_text(const comparison_record& r, size_t& second) {
 // The document's start, a white ground, the title and the subtitle, which
 // takes two lines of a smaller size when it has two.
 void draw_heading(std::string& out, const comparison_record& r, bool costs) {
-  std::string title = title_text(costs);
+  std::string title = title_text(costs) +
+                      (r.ledger == ledger_kind::cents ? " (cents ledger)" : "");
   size_t second = std::string::npos;
   std::string subtitle = subtitle_text(r, second);
   svg_begin(out, L::width, L::height,

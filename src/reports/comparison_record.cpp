@@ -55,6 +55,7 @@ comparison_record record_begin(const results_request& req) {
   r.horizon = horizon_months(req.terms.length, req.horizon);
   r.keeps_months = req.keep_months;
   r.keeps_costs = req.keep_months && req.keep_costs && r.costs;
+  r.keeps_splits = req.keep_months && req.keep_costs && req.keep_splits;
   r.scenario = req.scenario;
   r.scenario_named = req.scenario_named;
   r.scenario_words = scenario_words(req.scenario);
@@ -64,11 +65,15 @@ comparison_record record_begin(const results_request& req) {
     if (r.keeps_costs) {
       r.standings.reserve(n);
     }
+    if (r.keeps_splits) {
+      r.splits.reserve(n);
+    }
   }
   return r;
 }
 
-void record_month(comparison_record& r, const month_figures& f) {
+void record_month(comparison_record& r, const month_figures& f,
+                  const month_split* split) {
   if (r.first.j == 0) {
     r.first = f;
     r.highest = f;
@@ -107,6 +112,12 @@ void record_month(comparison_record& r, const month_figures& f) {
       r.standings.push_back(standing);
     }
   }
+  if (r.keeps_splits) {
+    r.splits.push_back(
+        split ? *split
+              : split_of(f, r.months.empty() ? nullptr : &r.months.back(),
+                         r.terms.loan));
+  }
   if (r.keeps_months) {
     r.months.push_back(f);
   }
@@ -128,6 +139,11 @@ void record_end(comparison_record& r) {
   w.break_even = break_even_text(r);
   w.whole_term = whole_term_text(r);
   w.highest = highest_payment_text(r.highest);
+  w.ledger = r.ledger == ledger_kind::cents
+                 ? "Ledger: each loan kept in whole cents, as a servicer "
+                   "keeps it: each payment and each month's interest "
+                   "rounded to the cent, the last payment what is left."
+                 : "";
   w.horizon_heading =
       r.costs ? "Sold or refinanced after so many months: what each loan has "
                 "cost by then (interest and up-front costs), what is still "
@@ -147,18 +163,69 @@ comparison_record record_of(const results_request& req,
   return r;
 }
 
+namespace {
+
+double dollars(std::int64_t cents) {
+  return static_cast<double>(cents) / 100;
+}
+
+}  // namespace
+
+month_figures cents_month(const cents_ledger& arm, const cents_ledger& fixed,
+                          std::int64_t arm_costs, std::int64_t fixed_costs,
+                          int j, month_split& split) {
+  const ledger_month& a = arm.months.at(static_cast<size_t>(j) - 1);
+  const ledger_month& x = fixed.months.at(static_cast<size_t>(j) - 1);
+  month_figures f;
+  f.j = static_cast<int16_t>(j);
+  f.year = static_cast<int16_t>((j - 1) / 12 + 1);
+  f.month_of_year = static_cast<int16_t>((j - 1) % 12 + 1);
+  f.year_begins = f.month_of_year == 1;
+  f.rose = j > 1 && a.yearly != arm.months[static_cast<size_t>(j) - 2].yearly;
+  f.arm_i = to_double(a.yearly);
+  f.month_arm = dollars(a.payment);
+  f.month = dollars(x.payment);
+  f.total_I_arm = dollars(a.interest_to_date);
+  f.total_I_fix = dollars(x.interest_to_date);
+  f.balance_arm = dollars(a.owed);
+  f.balance_fix = dollars(x.owed);
+  f.cost_arm = dollars(a.interest_to_date + arm_costs);
+  f.cost_fix = dollars(x.interest_to_date + fixed_costs);
+  split = {part_in_cents(a.interest), part_in_cents(a.principal),
+           part_in_cents(x.interest), part_in_cents(x.principal)};
+  return f;
+}
+
 comparison_record results_of(const results_request& req) {
   const loan_terms& terms = req.terms;
-  run_state st;
-  compute_payments(terms, st);
-  if (req.plan) {
-    start_pass(terms, *req.plan, st);
-  } else {
-    start_pass(terms, st);
-  }
   comparison_record r = record_begin(req);
-  for (int month = 1; month <= terms.length; ++month) {
-    record_month(r, compute_month(terms, st, month));
+  if (req.estimate) {
+    r.estimate = loan_estimate_of(*req.estimate);
+  }
+  // The cents ledgers follow the worst case alone.
+  if (req.ledger == ledger_kind::cents && r.estimate &&
+      r.estimate->fault == estimate_fault::none &&
+      req.scenario == scenario_kind::worst) {
+    r.ledger = ledger_kind::cents;
+    const cents_ledger& arm = r.estimate->arm_worst;
+    const cents_ledger& fixed = r.estimate->fixed.ledger;
+    for (int month = 1; month <= terms.length; ++month) {
+      month_split split;
+      month_figures f = cents_month(arm, fixed, req.estimate->arm_costs,
+                                    req.estimate->fixed_costs, month, split);
+      record_month(r, f, &split);
+    }
+  } else {
+    run_state st;
+    compute_payments(terms, st);
+    if (req.plan) {
+      start_pass(terms, *req.plan, st);
+    } else {
+      start_pass(terms, st);
+    }
+    for (int month = 1; month <= terms.length; ++month) {
+      record_month(r, compute_month(terms, st, month));
+    }
   }
   record_end(r);
   return r;

@@ -11,25 +11,39 @@
 #ifndef LOANCOMPARE_REPORTS_COMPARISON_RECORD_H_
 #define LOANCOMPARE_REPORTS_COMPARISON_RECORD_H_
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "comparison/arm_scenario.h"
+#include "comparison/cents_ledger.h"
+#include "comparison/loan_estimate_figures.h"
 #include "comparison/loan_terms.h"
 #include "comparison/monthly_run.h"
 #include "reports/comparison_results.h"
+#include "reports/month_split.h"
 
 // What the stage is asked to gather: the terms of the pass, the months
 // named for the horizon table besides the usual ones, and whether every
 // month is kept (for the outputs written from the whole term at once),
-// and with up-front costs each kept month's standing too (for the outputs
-// that write each month's costs to date).
+// and each kept month's interest and principal, with up-front costs its
+// standing too (for the outputs that write the month record's columns).
 struct results_request {
   loan_terms terms;
   std::vector<int> horizon;  // as named (--horizon), in any order
   bool keep_months = false;
-  bool keep_costs = true;  // with keep_months
+  bool keep_costs = true;   // with keep_months
+  bool keep_splits = true;  // with keep_months and keep_costs, each month's
+                            // interest and principal (month_split)
+  // The terms as the Loan Estimate reads them, where its section or the
+  // cents ledger is wanted; with them, `ledger` says which ledger the
+  // months follow: the exact pass, or each loan's cents ledger (the fixed
+  // loan's, and the ARM's in the worst case), which needs terms the Loan
+  // Estimate takes (estimate_fault_of() none) and the worst case without
+  // a plan of its own (else the months follow the exact pass).
+  std::optional<estimate_terms> estimate = std::nullopt;
+  ledger_kind ledger = ledger_kind::exact;
   // The course of the ARM's rate the pass follows, and whether the user
   // named it (--scenario): the outputs then say so in full (the CSV's
   // column, the JSON's array). `plan` is that course's rates; without it
@@ -65,6 +79,8 @@ struct result_statements {
   std::string whole_term;       // which loan costs less over the whole term
   std::string highest;          // the ARM's highest payment, one line, no "\n"
   std::string horizon_heading;  // the horizon table's caption, one line
+  std::string ledger;  // the ledger in force, in the cents ledger; else
+                       // empty (the exact figures say nothing of it)
 };
 
 // Everything the outputs state of a pass. Filled by record_month() month
@@ -77,6 +93,10 @@ struct comparison_record {
   std::vector<int> horizon;   // the horizon table's months, rising, each once
   bool keeps_months = false;  // every month is kept in `months`
   bool keeps_costs = false;   // ... and with costs each one's standing
+  ledger_kind ledger = ledger_kind::exact;  // the ledger the months follow
+  // The Loan Estimate's section, where asked for (its `fault` none or
+  // the reason it cannot be made).
+  std::optional<loan_estimate_figures> estimate;
   scenario_kind scenario = scenario_kind::worst;  // the course it follows
   bool scenario_named = false;  // named by the user (results_request)
   std::string scenario_words;   // scenario_words(scenario)
@@ -96,6 +116,9 @@ struct comparison_record {
   // With costs, and when asked (keep_costs), also each kept month's
   // standing; the outputs that write each month's costs to date read it.
   std::vector<month_standing> standings;
+  // When asked (keep_splits), each kept month's interest and principal.
+  bool keeps_splits = false;
+  std::vector<month_split> splits;
 
   // At the end.
   int break_even = 0;      // the month named as the break-even (0: none)
@@ -116,16 +139,31 @@ std::vector<int> horizon_months(int length, const std::vector<int>& extra);
 comparison_record record_begin(const results_request& req);
 
 // Notes month `f`, the month after the latest one noted, and keeps it
-// (with costs, its standing too) when the record keeps its months.
-void record_month(comparison_record& r, const month_figures& f);
+// (its split, and with costs its standing too) when the record keeps its
+// months. The split is `split` where given (a cents ledger's own), else
+// the exact ledger's, from the figures as shown (split_of()).
+void record_month(comparison_record& r, const month_figures& f,
+                  const month_split* split = nullptr);
 
 // Finishes the record once every month is noted.
 void record_end(comparison_record& r);
 
 // The one walk of the months for `req`: the payments, a pass from month
 // 1 to the term (on `req.plan`, else the worst case, as the dialogue's),
-// each month noted, and the record finished.
+// each month noted, and the record finished; in the cents ledger, the
+// months of the cents ledgers instead (cents_month()).
 comparison_record results_of(const results_request& req);
+
+// Month `j` (1 to the term) of the ARM's ledger `arm` and the fixed
+// loan's `fixed` as month figures, each sum its cents as a double: the
+// payment made, the interest to date, what is owed, the cost to date (the
+// interest to date and the costs, `arm_costs` and `fixed_costs` in
+// cents); the ARM's rate the decimal's double; `rose` where the rate is
+// not the month before's. `split` is set to the month's interest and
+// principal.
+month_figures cents_month(const cents_ledger& arm, const cents_ledger& fixed,
+                          std::int64_t arm_costs, std::int64_t fixed_costs,
+                          int j, month_split& split);
 
 // The finished record of `months` (months 1 to n of a pass, in order).
 comparison_record record_of(const results_request& req,

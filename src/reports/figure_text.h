@@ -19,7 +19,7 @@ enum class align { left, right };
 // month with both costs to date, has some 280 bytes); a longer one moves
 // to `spill` and goes on growing there.
 struct report_text {
-  char line[320];   // the first `size` bytes, then a NUL, once written
+  char line[512];   // the first `size` bytes, then a NUL, once written
   size_t size = 0;  // bytes in `line`, while `spill` is empty
   std::string spill;
   const char* c_str() const {

@@ -7,6 +7,7 @@
 
 #include "reports/chart.h"
 #include "reports/figure_text.h"
+#include "reports/html_estimate.h"
 #include "reports/html_style.h"
 #include "reports/month_columns.h"
 #include "reports/shown_figures.h"
@@ -61,6 +62,9 @@ void add_terms(page& p, const comparison_record& r) {
     entry("Up-front costs (points and fees)",
           "fixed loan " + grouped_money_text(terms.fix_costs) + ", ARM " +
               grouped_money_text(terms.arm_costs));
+  }
+  if (!r.words.ledger.empty()) {
+    entry("Ledger", r.words.ledger.substr(r.words.ledger.find(": ") + 2));
   }
   p.raw("</dl>\n</section>\n");
 }
@@ -391,6 +395,9 @@ std::string html_report(const std::vector<comparison_record>& records) {
     }
     add_schedule(p, r);
     add_horizon(p, r);
+  }
+  if (r.estimate && r.estimate->fault == estimate_fault::none) {
+    p.raw(html_estimate_section(*r.estimate));
   }
   add_chart(p, records);
   add_months(p, r);

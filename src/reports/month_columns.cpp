@@ -7,6 +7,7 @@ namespace {
 
 using F = month_figures;
 using S = month_standing;
+using M = month_split;
 using form = column_form;
 
 // clang-format off
@@ -28,6 +29,15 @@ const month_column columns[] = {
      &S::arm, true},
     {"fixed_cost_to_date", "Fixed cost to date", form::cost, nullptr, nullptr,
      &S::fixed, true},
+    // Each month's interest and principal, in either ledger.
+    {"arm_interest", nullptr, form::part, nullptr, nullptr, nullptr, false,
+     &M::arm_interest},
+    {"arm_principal", nullptr, form::part, nullptr, nullptr, nullptr, false,
+     &M::arm_principal},
+    {"fixed_interest", nullptr, form::part, nullptr, nullptr, nullptr, false,
+     &M::fixed_interest},
+    {"fixed_principal", nullptr, form::part, nullptr, nullptr, nullptr, false,
+     &M::fixed_principal},
 };
 // clang-format on
 

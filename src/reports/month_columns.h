@@ -9,6 +9,7 @@
 
 #include "comparison/monthly_run.h"
 #include "reports/comparison_results.h"
+#include "reports/month_split.h"
 
 // How a column's figure is written.
 enum class column_form {
@@ -16,6 +17,7 @@ enum class column_form {
   percent,  // a yearly rate in percent, with 4 decimals
   money,    // dollars with 2 decimals
   cost,     // a cost to date as shown (cost_text())
+  part,     // a month's interest or principal (month_split.h)
 };
 
 // One column of the month record.
@@ -29,6 +31,7 @@ struct month_column {
   double month_figures::*figure = nullptr;  // for a rate (a fraction) or money
   shown_cost month_standing::*cost = nullptr;  // for a cost
   bool costs_only = false;  // shown only when either loan has up-front costs
+  shown_part month_split::*part = nullptr;  // for a month's part
 };
 
 // Every column, in the order the CSV and the JSON write them.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "comparison/extended.h"
+#include "reports/estimate_text.h"
 #include "reports/figure_text.h"
 #include "reports/shown_figures.h"
 #include "reports/summary_sentences.h"
@@ -173,6 +174,9 @@ std::string terms_part(const comparison_record& r, int width) {
   if (!r.words.cap_note.empty()) {
     text += "  " + r.words.cap_note + "\n";
   }
+  if (!r.words.ledger.empty()) {
+    text += wrapped(r.words.ledger, "  ");
+  }
   return text;
 }
 
@@ -235,11 +239,19 @@ std::string pass_part(const comparison_record& r, int width) {
   return text;
 }
 
+// The Loan Estimate's section of `r`, where it was made and could be.
+std::string estimate_part(const comparison_record& r) {
+  if (r.estimate && r.estimate->fault == estimate_fault::none) {
+    return estimate_summary_text(*r.estimate);
+  }
+  return "";
+}
+
 }  // namespace
 
 std::string summary_text(const comparison_record& r) {
   int width = figures_width(r);
-  return terms_part(r, width) + pass_part(r, width);
+  return terms_part(r, width) + pass_part(r, width) + estimate_part(r);
 }
 
 std::string summary_text(const std::vector<comparison_record>& records) {
@@ -252,5 +264,6 @@ std::string summary_text(const std::vector<comparison_record>& records) {
   for (const comparison_record& r : records) {
     text += pass_part(r, width);
   }
-  return text;
+  // The Loan Estimate's figures are the terms' own, once for all.
+  return text + estimate_part(records.front());
 }

@@ -24,7 +24,7 @@ namespace {
 
 // csv_row() of the shown `columns`.
 void add_row(std::string& out, const month_figures& f,
-             const month_standing* costs,
+             const month_standing* costs, const month_split& split,
              std::span<const month_column* const> columns) {
   // No field can hold a comma, a quote or a line end, so none is quoted.
   report_text t;
@@ -45,6 +45,9 @@ void add_row(std::string& out, const month_figures& f,
       case column_form::cost:
         add_cost(t, (*costs).*c->cost);
         break;
+      case column_form::part:
+        add_part(t, split.*c->part);
+        break;
     }
   }
   add_text(t, "\r\n");
@@ -54,19 +57,20 @@ void add_row(std::string& out, const month_figures& f,
 }  // namespace
 
 void csv_row(std::string& out, const month_figures& f,
-             const month_standing* costs) {
-  add_row(out, f, costs, shown_columns(costs != nullptr));
+             const month_standing* costs, const month_split& split) {
+  add_row(out, f, costs, split, shown_columns(costs != nullptr));
 }
 
 std::string csv_table(const comparison_record& r) {
   std::string out;
   // Room for the rows of an ordinary term, so that the table is not
   // copied as it grows.
-  out.reserve(128 + r.months.size() * (r.costs ? 112 : 88));
+  out.reserve(128 + r.months.size() * (r.costs ? 152 : 128));
   csv_header(out, r.costs);
   std::span<const month_column* const> columns = shown_columns(r.costs);
   for (size_t k = 0; k < r.months.size(); ++k) {
-    add_row(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr, columns);
+    add_row(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr,
+            r.splits.at(k), columns);
   }
   return out;
 }
@@ -81,7 +85,7 @@ std::string csv_tables(const std::vector<comparison_record>& records) {
   for (const comparison_record& r : records) {
     rows += r.months.size();
   }
-  out.reserve(128 + rows * (first.costs ? 124 : 100));
+  out.reserve(128 + rows * (first.costs ? 160 : 136));
   // Each record as csv_table() ends it, CR LF, with the name before.
   auto end_with = [&out](std::string_view name) {
     out.resize(out.size() - 2);
@@ -96,7 +100,7 @@ std::string csv_tables(const std::vector<comparison_record>& records) {
     std::string_view name = scenario_name(r.scenario);
     for (size_t k = 0; k < r.months.size(); ++k) {
       add_row(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr,
-              columns);
+              r.splits.at(k), columns);
       end_with(name);
     }
   }

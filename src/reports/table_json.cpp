@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reports/comparison_results.h"
+#include "reports/estimate_text.h"
 #include "reports/figure_text.h"
 #include "reports/month_columns.h"
 #include "reports/shown_figures.h"
@@ -127,7 +128,54 @@ std::string horizon_object(const horizon_row& row) {
          member("by", by.empty() ? "null" : by) + "}";
 }
 
-std::string summary_object(const comparison_record& r) {
+// A loan's five-year totals, or null.
+std::string five_years(const loan_disclosure* d) {
+  if (d == nullptr) {
+    return "null";
+  }
+  return std::string("{") +
+         member("paid", cents_money(d->in_5_years.paid), true) +
+         member("principal_paid", cents_money(d->in_5_years.principal_paid)) +
+         "}";
+}
+
+// The Loan Estimate's members of the summary (estimate_text.h): each
+// loan's APR and TIP in percent with 3 decimals, its five-year totals and
+// the projected payments to the cent; null where a figure is not shown.
+std::string estimate_members(const comparison_record& r) {
+  const loan_estimate_figures* e =
+      r.estimate && r.estimate->fault == estimate_fault::none ? &*r.estimate
+                                                              : nullptr;
+  const loan_disclosure* fixed = e ? &e->fixed : nullptr;
+  const loan_disclosure* arm = e && e->arm ? &*e->arm : nullptr;
+  auto apr = [](const loan_disclosure* d) {
+    return d && d->apr ? thousandths_text(d->apr->thousandths)
+                       : std::string("null");
+  };
+  auto tip = [](const loan_disclosure* d) {
+    return d ? thousandths_text(d->tip) : std::string("null");
+  };
+  std::string periods;
+  if (e) {
+    for (const estimate_period& p : e->projected) {
+      const projected_period& c = p.cents;
+      periods += periods.empty() ? "" : ",";
+      periods += std::string("{") +
+                 member("from_month", whole_text(c.from_month), true) +
+                 member("to_month", whole_text(c.to_month)) +
+                 member("fixed", cents_money(c.fixed.highest)) +
+                 member("arm_min",
+                        c.arm_min ? cents_money(c.arm_min->lowest) : "null") +
+                 member("arm_max", cents_money(c.arm_max.highest)) + "}";
+    }
+  }
+  return member("apr_percent", loans(apr(fixed), apr(arm))) +
+         member("tip_percent", loans(tip(fixed), tip(arm))) +
+         member("in_5_years", loans(five_years(fixed), five_years(arm))) +
+         member("projected_payments", "[" + periods + "]");
+}
+
+std::string summary_object(const comparison_record& r, bool estimate) {
   const loan_terms& terms = r.terms;
   const month_figures& last = r.last;
   const month_figures& h = r.highest;
@@ -156,15 +204,20 @@ std::string summary_object(const comparison_record& r) {
          member("arm_dearer_every_month",
                 course.has_break_even && course.dearer_every_month ? "true"
                                                                    : "false") +
-         member("horizon", "[" + rows + "]") + "}";
+         member("horizon", "[" + rows + "]") +
+         member("ledger",
+                r.ledger == ledger_kind::cents ? "\"cents\"" : "\"exact\"") +
+         (estimate ? estimate_members(r) : std::string()) + "}";
 }
 
 // Appends the record of month `f`, after a comma unless it is the
 // `first`: the shown columns' figures (month_columns.h) under their keys;
 // with up-front costs (`costs`, its standing, else null) each loan's cost
-// to date among them; null where a figure is not finite.
+// to date among them, and each loan's interest and principal of the month
+// (`split`); null where a figure is not finite.
 void json_month(std::string& out, const month_figures& f,
-                const month_standing* costs, bool first) {
+                const month_standing* costs, const month_split& split,
+                bool first) {
   // Each shown column's key as it stands in a month: "{\"month\":",
   // ",\"year\":", ..., made once for either set of columns.
   auto keys_of = [](bool with) {
@@ -198,6 +251,13 @@ void json_month(std::string& out, const month_figures& f,
       case column_form::cost:
         add_json_cost(t, (*costs).*c.cost);
         break;
+      case column_form::part:
+        if (part_finite(split.*c.part)) {
+          add_part(t, split.*c.part);
+        } else {
+          add_text(t, "null");
+        }
+        break;
     }
   }
   add_text(t, "}");
@@ -210,20 +270,21 @@ std::string json_string(std::string_view text) {
 }
 
 // The payments, the summary and the months of `r`, each after its key,
-// one a line, as members of an object.
-std::string pass_members(const comparison_record& r) {
+// one a line, as members of an object; the summary with the Loan
+// Estimate's members where `estimate` (the terms' own, given once).
+std::string pass_members(const comparison_record& r, bool estimate) {
   std::string payments = payment_object(r.first);
   for (const month_figures& rise : r.rises) {
     payments += ",\n";
     payments += payment_object(rise);
   }
   std::string out = member("payments", "[\n" + payments + "]", true) + ",\n" +
-                    member("summary", summary_object(r), true) +
+                    member("summary", summary_object(r, estimate), true) +
                     ",\n\"months\":[\n";
-  out.reserve(out.size() + r.months.size() * 240 + 4);
+  out.reserve(out.size() + r.months.size() * 330 + 4);
   for (size_t k = 0; k < r.months.size(); ++k) {
     json_month(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr,
-               k == 0);
+               r.splits.at(k), k == 0);
   }
   return out + "]";
 }
@@ -232,7 +293,7 @@ std::string pass_members(const comparison_record& r) {
 std::string first_members(const comparison_record& r) {
   return std::string("{") + member("terms", terms_object(r), true) + ",\n" +
          member("scenario", json_string(r.scenario_words), true) + ",\n" +
-         pass_members(r);
+         pass_members(r, true);
 }
 
 }  // namespace
@@ -251,7 +312,7 @@ std::string json_document(const std::vector<comparison_record>& records) {
       out += k == 0 ? "{" : ",\n{";
       out += member("name", json_string(scenario_name(r.scenario)), true);
       out += ",\n";
-      out += pass_members(r);
+      out += pass_members(r, &r == &first);
       out += "}";
     }
     out += "]";

@@ -1,0 +1,47 @@
+// month_split: a month's interest and principal of both loans, in whole
+// cents, so that they reconcile with the figures shown beside them.
+#ifndef LOANCOMPARE_REPORTS_MONTH_SPLIT_H_
+#define LOANCOMPARE_REPORTS_MONTH_SPLIT_H_
+
+#include <cstdint>
+#include <string>
+
+#include "comparison/monthly_run.h"
+#include "reports/figure_text.h"
+
+// A sum of money as shown: whole cents where a 64-bit count of them holds
+// it (`in_cents`), else its text with two decimals ("inf", "-nan" or the
+// exact difference of two shown figures too large for cents).
+struct shown_part {
+  bool in_cents = true;
+  std::int64_t cents = 0;
+  std::string text;  // when not in_cents
+};
+
+// The part `cents` of a cents ledger.
+inline shown_part part_in_cents(std::int64_t cents) {
+  return {true, cents, {}};
+}
+
+// True when the part is a finite figure.
+bool part_finite(const shown_part& p);
+
+// Appends the part with two decimals.
+void add_part(report_text& out, const shown_part& p);
+
+// A month's interest and principal (what the payment took off what is
+// owed) under each loan.
+struct month_split {
+  shown_part arm_interest, arm_principal;
+  shown_part fixed_interest, fixed_principal;
+};
+
+// The split of month `f` in the exact ledger, from the figures as shown:
+// its interest is the shown interest to date less that of the month
+// before, its principal the shown balance of the month before less its
+// own. `before` is the month before; for month 1, null, when the interest
+// before is 0 and the balance before is `amount`, the amount borrowed.
+month_split split_of(const month_figures& f, const month_figures* before,
+                     double amount);
+
+#endif  // LOANCOMPARE_REPORTS_MONTH_SPLIT_H_
