@@ -33,15 +33,36 @@ def expected_rows(terms, note, path_text):
     arm = model(terms, note, path_text)
     fixed = walk_rates(int(terms["loan"]), D(FIXED), n, {})
     rows = []
+    # A month's interest and principal are the differences of the shown
+    # interest to date and of the shown balances (the amount before month
+    # 1), in whole cents.
+    def whole_cents(text):
+        return int(text.replace(".", "").replace("-", "")) * (
+            -1 if text.startswith("-") else 1)
+
+    def money(c):
+        sign = "-" if c < 0 else ""
+        return f"{sign}{abs(c) // 100}.{abs(c) % 100:02d}"
+
+    before = {"arm": (0, whole_cents(cents(D(terms["loan"])))),
+              "fixed": (0, whole_cents(cents(D(terms["loan"]))))}
     for a, f in zip(arm, fixed):
         j = a["j"]
+        shown = {"arm": (cents(a["interest"]),
+                         cents(a["balance"]) if j < n else "0.00"),
+                 "fixed": (cents(f["interest"]),
+                           cents(f["balance"]) if j < n else "0.00")}
+        split = []
+        for loan in ("arm", "fixed"):
+            interest, balance = (whole_cents(t) for t in shown[loan])
+            split += [money(interest - before[loan][0]),
+                      money(before[loan][1] - balance)]
+            before[loan] = (interest, balance)
         rows.append([str(j), str((j - 1) // 12 + 1), str((j - 1) % 12 + 1),
                      percent(a["rate"]), cents(a["payment"]),
-                     cents(f["payment"]), cents(a["interest"]),
-                     cents(f["interest"]),
-                     cents(a["balance"]) if j < n else "0.00",
-                     cents(f["balance"]) if j < n else "0.00",
-                     note["scenario"]])
+                     cents(f["payment"]), shown["arm"][0],
+                     shown["fixed"][0], shown["arm"][1], shown["fixed"][1]]
+                    + split + [note["scenario"]])
     return rows
 
 
