@@ -33,6 +33,17 @@ std::string dollars_text(std::int64_t dollars) {
   return "$" + digits;
 }
 
+std::string apr_text(const loan_disclosure& d) {
+  return d.apr ? thousandths_text(d.apr->thousandths) + " %" : std::string("-");
+}
+
+std::string five_years_label(const five_year_totals& t) {
+  return t.whole_term
+             ? "In " + std::to_string(t.months) +
+                   (t.months == 1 ? " month" : " months") + " (the term)"
+             : std::string("In 5 years");
+}
+
 std::string period_years(const projected_period& p) {
   return p.first_year == p.last_year ? "Year " + std::to_string(p.first_year)
                                      : "Years " + std::to_string(p.first_year) +
@@ -91,19 +102,11 @@ std::string estimate_summary_text(const loan_estimate_figures& e) {
   text += both("Finance charge", [](const loan_disclosure& d) {
     return grouped_cents_money(d.finance_charge);
   });
-  text += both("APR", [](const loan_disclosure& d) {
-    return d.apr ? thousandths_text(d.apr->thousandths) + " %"
-                 : std::string("-");
-  });
+  text += both("APR", [](const loan_disclosure& d) { return apr_text(d); });
   text += both("Total interest percentage (TIP)", [](const loan_disclosure& d) {
     return thousandths_text(d.tip) + " %";
   });
-  std::string months =
-      f.in_5_years.whole_term
-          ? "In " + std::to_string(f.in_5_years.months) +
-                (f.in_5_years.months == 1 ? " month" : " months") +
-                " (the term)"
-          : std::string("In 5 years");
+  std::string months = five_years_label(f.in_5_years);
   text += both(months + ": paid", [](const loan_disclosure& d) {
     return grouped_cents_money(d.in_5_years.paid);
   });

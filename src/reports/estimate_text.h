@@ -21,6 +21,13 @@ std::string grouped_cents_money(std::int64_t cents);
 // Whole dollars as the form shows them: "$1,148".
 std::string dollars_text(std::int64_t dollars);
 
+// A loan's APR as shown, "4.138 %", or "-" where it is not shown.
+std::string apr_text(const loan_disclosure& d);
+
+// What the In 5 Years figures cover: "In 5 years", or for a shorter term
+// "In 24 months (the term)".
+std::string five_years_label(const five_year_totals& t);
+
 // The years of a period as the form heads them: "Years 1-5", "Year 6".
 std::string period_years(const projected_period& p);
 

@@ -65,18 +65,10 @@ std::string html_estimate_section(const loan_estimate_figures& e) {
   both("Finance charge", [](const loan_disclosure& d) {
     return grouped_cents_money(d.finance_charge);
   });
-  both("APR", [](const loan_disclosure& d) {
-    return d.apr ? thousandths_text(d.apr->thousandths) + " %"
-                 : std::string("-");
-  });
+  both("APR", [](const loan_disclosure& d) { return apr_text(d); });
   both("Total interest percentage (TIP)",
        [](const loan_disclosure& d) { return thousandths_text(d.tip) + " %"; });
-  std::string months =
-      f.in_5_years.whole_term
-          ? "In " + std::to_string(f.in_5_years.months) +
-                (f.in_5_years.months == 1 ? " month" : " months") +
-                " (the term)"
-          : std::string("In 5 years");
+  std::string months = five_years_label(f.in_5_years);
   both(months + ": paid", [](const loan_disclosure& d) {
     return grouped_cents_money(d.in_5_years.paid);
   });
