@@ -1,9 +1,18 @@
 // How fast the month-by-month run goes: each pass alone with its output
-// thrown away, and a whole run of the program with a stand-in spooler.
+// thrown away, a whole run of the program with a stand-in spooler, and
+// whole runs of the command line's outputs over the longest term.
+//
+// With --baseline=PROGRAM (another build's loancompare, first on the
+// command line) every whole run is timed for that program too, in the same
+// run of the benchmark, so that the two builds meet the same machine:
+//   build-release/bench/loancompare_benchmark --baseline=/tmp/old/loancompare
+// bench/against_revision.sh builds a revision and does just that.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "comparison/monthly_run.h"
 #include "comparison/payments.h"
@@ -62,15 +71,76 @@ void printout_bench(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void whole_session_bench(benchmark::State& state) {
+// A whole run of the program: its name here, its standard input, and its
+// arguments, where "FILE" stands for a file in a directory of the run's
+// own.
+struct whole_run {
+  const char* name;
+  std::string input;
+  std::vector<std::string> args;
+};
+
+// The runs timed whole: the dialogue's longest term (its input ends after
+// the term, so every page goes on), the 30-year example answered P, and
+// each output over the longest term.
+std::vector<whole_run> whole_runs() {
+  const std::vector<std::string> terms = {"-a", "90000", "-f", ".07",
+                                          "-r", ".045",  "-s", ".01",
+                                          "-c", ".095",  "-m", "32767"};
+  auto with = [&](const std::string& option) {
+    std::vector<std::string> args = terms;
+    args.push_back(option);
+    return args;
+  };
+  return {
+      {"dialogue_32767", example_loan_answers + "32767\n", {}},
+      {"session_360_P", example_answers + std::string(29, '\n') + "P\n", {}},
+      {"csv_32767", "", with("--csv=FILE")},
+      {"json_32767", "", with("--json=FILE")},
+      {"html_32767", "", with("--html=FILE")},
+  };
+}
+
+void whole_run_bench(benchmark::State& state, const whole_run& what,
+                     const std::string& program) {
   temp_dir dir;
   program_options options = with_stand_in_lp(dir, "cat >/dev/null");
-  std::string input = example_answers + std::string(29, '\n') + "P\n";
+  options.program = program;
+  for (const std::string& arg : what.args) {
+    std::string word = arg;
+    size_t at = word.find("FILE");
+    if (at != std::string::npos) {
+      word.replace(at, 4, dir.file("out"));
+    }
+    options.args.push_back(word);
+  }
   for (auto _ : state) {
-    program_run run = run_program(input, options);
+    program_run run = run_program(what.input, options);
     if (run.status != 0) {
       state.SkipWithError("the program failed");
       break;
+    }
+  }
+}
+
+// Registers each whole run for this build, and for `baseline` when given,
+// the two side by side.
+void register_whole_runs(const std::string& baseline) {
+  static const std::vector<whole_run> runs = whole_runs();
+  for (const whole_run& what : runs) {
+    benchmark::RegisterBenchmark(
+        ("whole/" + std::string(what.name) + "/this_build").c_str(),
+        [&what](benchmark::State& state) { whole_run_bench(state, what, ""); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    if (!baseline.empty()) {
+      benchmark::RegisterBenchmark(
+          ("whole/" + std::string(what.name) + "/baseline").c_str(),
+          [&what, baseline](benchmark::State& state) {
+            whole_run_bench(state, what, baseline);
+          })
+          ->Unit(benchmark::kMillisecond)
+          ->UseRealTime();
     }
   }
 }
@@ -82,6 +152,23 @@ BENCHMARK(screen_pass_bench)
     ->Arg(32767)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(printout_bench)->Arg(360)->Arg(32767)->Unit(benchmark::kMillisecond);
-BENCHMARK(whole_session_bench)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // --baseline=PROGRAM is this benchmark's own; the rest is the library's.
+  std::string baseline;
+  const char* prefix = "--baseline=";
+  if (argc > 1 && std::strncmp(argv[1], prefix, std::strlen(prefix)) == 0) {
+    baseline = argv[1] + std::strlen(prefix);
+    argv[1] = argv[0];
+    ++argv;
+    --argc;
+  }
+  register_whole_runs(baseline);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
