@@ -122,16 +122,16 @@ def check_summary(c, text, terms, months, sched):
         c.money("summary: amount", m[1], loan)
     rates = [("Fixed rate", fix, " %"), ("ARM's starting rate", arm, " %")]
     if custom:
-        rates += [("ARM's largest first rise", sched.first,
+        rates += [("ARM's largest first change", sched.first,
                    " percentage points"),
-                  ("ARM's largest later rise", step, " percentage points")]
+                  ("ARM's largest later change", step, " percentage points")]
         for label, months_of in (("ARM's initial period", sched.initial),
                                  ("ARM adjusted every", sched.interval)):
             m = one("  " + re.escape(label) + r" +(\d+) months?", label)
             if m:
                 c.equal("summary: " + label, int(m[1]), months_of)
     else:
-        rates += [("ARM's largest yearly rise", step, " percentage points")]
+        rates += [("ARM's largest yearly change", step, " percentage points")]
     rates += [("ARM's cap", cap, " %")]
     for label, rate, after in rates:
         m = one("  " + re.escape(label) + r" +(\S+)" + after, label)

@@ -18,12 +18,24 @@ loan by the same walk at its one rate. Then:
   CSV's records, whose totals are the last month's, and whose break-even
   month is the first whose ARM cost to date shows above the fixed loan's;
   the top-level payments, summary and months are the first scenario's;
-- the summary: each scenario's heading line, its total interest and its
-  break-even month, in order.
+- the summary, in either of its forms: side by side, a column a scenario
+  (every line at most 80 characters): each scenario's words; the fixed
+  payment; the months from which some scenario's payment or rate shows
+  new, each scenario's payment and rate in force, each one's highest
+  payment and the month it first shows in; the totals of the fixed loan
+  and each scenario; each break-even month with both loans' costs to date
+  in it; which loan costs less over the term and by how much; and for each
+  month of the horizon every loan's cost to date and which has cost less,
+  by how much, each difference that of the costs as shown. One scenario
+  after another (the term sets of SEQUENTIAL, whose columns would be wider
+  than 80): each scenario's heading line, its total interest and its
+  break-even month, in order. The form side by side is read in
+  scenario_summary_columns.py.
 
 The chart: each scenario's curve named, every curve within the panel; the
-page: each scenario's answer, named. The horizon tables and the figures
-of the page and the chart are not worked out here.
+page: each scenario's answer, named. The horizon tables of the form one
+after another and the figures of the page and the chart are not worked
+out here.
 Usage: scenario_outputs_test.py FIXTURES_DIR; exits 0 when all holds."""
 
 import csv
@@ -37,6 +49,8 @@ from fractions import Fraction as F
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from arm_schedule_figures import (cents, note_rates, percent,  # noqa: E402
                                   walk_rates)
+from scenario_summary_columns import (break_even, check_columns,  # noqa: E402
+                                      grouped)
 
 WORDS = {
     "worst": "worst case: every adjustment as high as the caps allow",
@@ -45,6 +59,10 @@ WORDS = {
     "best": "best case: every adjustment as low as the caps allow, down to "
             "the floor",
 }
+# The term sets whose summary gives the scenarios one after another: ten
+# million at 10.75 % shows payments of 63,206.64, which make the payments'
+# columns of three scenarios wider than 80 characters.
+SEQUENTIAL = {"wide-scenarios"}
 COLUMNS = ["month", "year", "month_of_year", "arm_rate_percent",
            "arm_payment", "fixed_payment", "arm_interest_to_date",
            "fixed_interest_to_date", "arm_balance", "fixed_balance"]
@@ -108,34 +126,11 @@ def expected_months(v, scenario):
     return records
 
 
-def break_even(records, with_costs):
-    """The first month whose ARM cost to date shows above the fixed
-    loan's, or None."""
-    arm, fix = (10, 11) if with_costs else (6, 7)
-    for r in records:
-        if F(r[arm]) > F(r[fix]):
-            return int(r[0])
-    return None
-
-
 def shown_number(key, x):
     """A JSON month's number under `key` as the CSV writes it."""
     if isinstance(x, int):
         return str(x)
     return f"{x:.{4 if key.endswith('percent') else 2}f}"
-
-
-def grouped(text):
-    """Money written with two decimals ("1234567.50") as the summary writes
-    it for people: a comma between each group of three digits before the
-    point ("1,234,567.50")."""
-    sign = "-" if text.startswith("-") else ""
-    whole, point, rest = text[len(sign):].partition(".")
-    groups = []
-    while len(whole) > 3:
-        groups.insert(0, whole[-3:])
-        whole = whole[:-3]
-    return sign + ",".join([whole] + groups) + point + rest
 
 
 def check(fixtures, name, words, failures):
@@ -194,6 +189,14 @@ def check(fixtures, name, words, failures):
               encoding="utf-8") as f:
         summary = f.read()
     check_chart_and_page(fixtures, name, names, fail)
+    side_by_side = "The ARM in each scenario, a column each below:" in summary
+    if side_by_side == (name in SEQUENTIAL):
+        fail("the summary gives its scenarios " +
+             ("side by side" if side_by_side else "one after another"))
+        return
+    if side_by_side:
+        check_columns(summary, v, names, want, with_costs, WORDS, fail)
+        return
     headings = [m.start() for m in re.finditer(r"^ARM: (?!\d)", summary,
                                                re.M)]
     if len(headings) != len(names):

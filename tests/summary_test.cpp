@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "reports/summary_columns.h"
 
 namespace {
 
@@ -80,7 +83,7 @@ TEST(Summary, TheWholeTextOfAShortPass) {
       "  Amount borrowed                 1,000.00\n"
       "  Fixed rate                        6.0000 %\n"
       "  ARM's starting rate               3.0000 %\n"
-      "  ARM's largest yearly rise         1.0000 percentage points\n"
+      "  ARM's largest yearly change       1.0000 percentage points\n"
       "  ARM's cap                         5.0000 %\n"
       "  Term                                  25 months (2 years 1 month)\n"
       "\n"
@@ -245,3 +248,49 @@ TEST(Summary, WideLabelsAndTotalsPaid) {
 }
 
 }  // namespace
+
+// One scenario is the summary of its record, byte for byte; two stand
+// side by side, each named once, where every line fits the width given,
+// and not at all where one would not.
+TEST(Summary, ScenariosSideBySideWhereTheyFit) {
+  comparison_record worst = notes_of(short_pass(), short_terms());
+  EXPECT_EQ(summary_text(std::vector<comparison_record>{worst}),
+            summary_text(worst));
+
+  std::vector<month_figures> falling = short_pass();
+  for (month_figures& f : falling) {
+    if (f.j >= 13) {
+      f.arm_i = 0.02;
+      f.month_arm = 83.9;
+    }
+  }
+  comparison_record best = notes_of(falling, short_terms());
+  best.scenario = scenario_kind::best;
+  best.scenario_words = scenario_words(scenario_kind::best);
+  std::vector<comparison_record> both = {worst, best};
+  std::string text = summary_text(both);
+  EXPECT_NE(text.find("The ARM in each scenario, a column each below:\n"
+                      "  worst  worst case: every adjustment as high as "
+                      "the caps allow.\n"
+                      "  best   best case: every adjustment as low as the "
+                      "caps allow, down to\n"
+                      "         the floor.\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("\nARM: "), std::string::npos) << text;
+  // Month 13: the worst case's rise and the best case's fall in one row;
+  // month 25 the worst case's rise alone, the best case's payment kept.
+  EXPECT_NE(
+      text.find("     13     2     85.50  4.0000 %     83.90  2.0000 %\n"
+                "     25     3     86.00  5.0000 %     83.90  2.0000 %\n"),
+      std::string::npos)
+      << text;
+  size_t widest = 0;
+  for (size_t at = 0, end; at < text.size(); at = end + 1) {
+    end = text.find('\n', at);
+    widest = std::max(widest, end - at);
+  }
+  EXPECT_LE(widest, 80u);
+  EXPECT_EQ(scenario_columns_text(both, 60), "");
+  EXPECT_NE(scenario_columns_text(both, 80), "");
+}

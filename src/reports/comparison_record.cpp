@@ -128,6 +128,8 @@ void record_end(comparison_record& r) {
   r.first_dearer = r.course.has_break_even ? r.course.break_even.f.j : 0;
   r.closing = standing_of(r.terms, r.last);
   r.totals = totals_of(r.terms, r.closing);
+  r.term_cheaper = cheaper_of(r.closing);
+  r.term_by = cheaper_amount(r.closing);
   for (horizon_row& row : r.horizon_rows) {
     row.cheaper = cheaper_of(row.s);
     row.by = cheaper_amount(row.s);

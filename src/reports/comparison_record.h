@@ -126,6 +126,11 @@ struct comparison_record {
                            // above the fixed loan's, which the chart marks
   month_standing closing;  // the last month's standing
   term_totals totals;      // the whole term's totals, as shown
+  // Which loan costs less over the whole term, as the closing standing
+  // shows it, and by how much (cheaper_amount(): "1234.56", "0.00", or
+  // empty when it cannot tell).
+  cheaper_loan term_cheaper = cheaper_loan::cannot_tell;
+  std::string term_by;
   result_statements words;
 };
 

@@ -8,6 +8,7 @@
 #include "reports/estimate_text.h"
 #include "reports/figure_text.h"
 #include "reports/shown_figures.h"
+#include "reports/summary_columns.h"
 #include "reports/summary_sentences.h"
 #include "reports/term_rows.h"
 
@@ -261,8 +262,15 @@ std::string summary_text(const std::vector<comparison_record>& records) {
     width = std::max(width, figures_width(r));
   }
   std::string text = terms_part(records.front(), width);
-  for (const comparison_record& r : records) {
-    text += pass_part(r, width);
+  // Several scenarios side by side where they fit, else one after another.
+  std::string columns =
+      records.size() > 1 ? scenario_columns_text(records) : "";
+  if (!columns.empty()) {
+    text += columns;
+  } else {
+    for (const comparison_record& r : records) {
+      text += pass_part(r, width);
+    }
   }
   // The Loan Estimate's figures are the terms' own, once for all.
   return text + estimate_part(records.front());

@@ -16,8 +16,11 @@
 std::string summary_text(const comparison_record& r);
 
 // The summary of the records of several scenarios (at least one): the
-// terms once, then each scenario in order, named, with its payments, its
-// totals, its break-even and its horizon table, one after another.
+// terms once, then the scenarios side by side, a column each, where every
+// line of that form fits in 80 columns (summary_columns.h); else each
+// scenario in order, named, with its payments, its totals, its break-even
+// and its horizon table, one after another. One record's summary is
+// summary_text() of it.
 std::string summary_text(const std::vector<comparison_record>& records);
 
 #endif  // LOANCOMPARE_REPORTS_SUMMARY_H_
