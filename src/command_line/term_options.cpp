@@ -314,7 +314,7 @@ const term_option rows[] = {
      "the rate the ARM starts at (.045 or 4.5%)",
      true, read_arm_rate, nullptr},
     {"step", 's', "STEP",
-     "the largest rise of the ARM rate a year (.01)",
+     "the largest change of the ARM rate a year (.01)",
      true, read_arm_term<&loan_terms::jump, &arm_note::step>, nullptr},
     {"cap", 'c', "CAP",
      "the highest rate the ARM may reach (.095)",
@@ -341,7 +341,7 @@ const term_option rows[] = {
      "--adjust-every 12",
      false, read_hybrid_name, hybrid_within_term, hybrid_names},
     {"first-step", 0, "STEP",
-     "the largest rise at the first adjustment (--step)",
+     "the largest change at the first adjustment (--step)",
      false, read_first_step, nullptr},
     {"caps", 0, "F/L/LIFE",
      "the ARM's caps in percentage points: the largest\n"
