@@ -32,8 +32,8 @@ std::optional<apr_figure> annual_percentage_rate(
 // The same APR solved in extended precision by a bracketing method over
 // every payment (regula falsi, Illinois' way, with a halving of the bracket
 // wherever that shrinks it too slowly) to a bracket of far below 1e-9 %,
-// so that its three decimals are those of the exact rate: some 30 sums of
-// the discounted payments.
+// so that its three decimals are those of the exact rate: a sum of the
+// discounted payments at every step.
 std::optional<apr_figure> bracketed_percentage_rate(
     std::int64_t amount_financed, std::span<const std::int64_t> payments);
 
