@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -41,6 +42,54 @@ TEST(CentsLedger, InterestIsExactAtTheLargestFigures) {
       83'333'333'333'333);
   EXPECT_EQ(month_interest(ledger_max_amount, decimal_rate{1}), 0);
   EXPECT_EQ(month_interest(6'000'000, decimal_rate{1'000'000'000'000}), 1);
+}
+
+TEST(CentsLedger, AMonthsRateMadeReadyGivesTheSameInterest) {
+  // The rate in lowest terms against the exact quotient of the whole
+  // product, at the edges of its 64-bit path and past them.
+  std::vector<decimal_rate> rates = {rate("0"),
+                                     rate(".07"),
+                                     rate(".0575"),
+                                     rate(".053125"),
+                                     rate(".5"),
+                                     rate(".0000002"),
+                                     rate(".071234567812345678"),
+                                     decimal_rate{decimal_rate_one - 1},
+                                     decimal_rate{1},
+                                     decimal_rate{3},
+                                     rate(".999999")};
+  std::mt19937_64 draw(31);
+  for (int k = 0; k < 200; ++k) {
+    rates.push_back(decimal_rate{static_cast<std::int64_t>(
+        draw() % static_cast<std::uint64_t>(decimal_rate_one))});
+    rates.push_back(decimal_rate{static_cast<std::int64_t>(draw() % 100'000) *
+                                 10'000'000'000'000});
+  }
+  for (decimal_rate r : rates) {
+    month_rate ready = month_rate_of(r);
+    std::vector<std::int64_t> owed = {
+        0, 1, 2, 588, 6'000'000, ledger_max_amount, ledger_max_amount - 1};
+    for (std::uint64_t edge : {ready.most_owed, ready.most_owed + 1}) {
+      if (edge <= static_cast<std::uint64_t>(ledger_max_amount)) {
+        owed.push_back(static_cast<std::int64_t>(edge));
+      }
+    }
+    for (int k = 0; k < 20; ++k) {
+      owed.push_back(static_cast<std::int64_t>(
+          draw() % static_cast<std::uint64_t>(ledger_max_amount + 1)));
+    }
+    for (std::int64_t o : owed) {
+      EXPECT_EQ(month_interest(o, ready), month_interest(o, r))
+          << o << " at " << r.units;
+    }
+  }
+  // A rate of a few decimals takes the 64-bit path for every sum a ledger
+  // keeps.
+  for (const char* few : {".07", ".0575", ".053125", ".0000002"}) {
+    EXPECT_GE(month_rate_of(rate(few)).most_owed,
+              static_cast<std::uint64_t>(ledger_max_amount))
+        << few;
+  }
 }
 
 TEST(CentsLedger, RefusesTermsOutsideItsBounds) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "comparison/arm_schedule.h"
 #include "comparison/monthly_run.h"
 #include "comparison/payments.h"
 #include "example_terms.h"
@@ -171,6 +172,56 @@ TEST(RatePlan, ShareTheWorstCaseUntilTheyPart) {
   for (int j = 38; j <= 360; ++j) {
     EXPECT_EQ(months[j - 1].month_arm, months[36].month_arm) << j;
     EXPECT_FALSE(months[j - 1].rose) << j;
+  }
+}
+
+// Each scenario's rates are the rule of every adjustment applied one
+// adjustment after another, also where they settle early and stay (the
+// rest of the term is then filled in): over long terms, first steps that
+// differ from the later ones, floors, caps below the start.
+TEST(RatePlan, ScenarioRatesAreTheRuleAtEveryAdjustment) {
+  const written_terms terms[] = {
+      {"90000", ".045", nullptr, ".01", ".095", 32767, 12, 12},
+      {"90000", ".045", ".02", ".01", ".095", 32767, 60, 6},
+      {"90000", ".045", ".0", ".01", ".095", 360, 12, 12},
+      {"90000", ".06", ".01", ".0025", ".05", 32767, 1, 1},
+      {"90000", ".01", ".005", ".01", ".06", 360, 12, 12},
+      {"90000", ".05", ".02", ".0", ".10", 32767, 60, 12},
+  };
+  for (const written_terms& w : terms) {
+    loan_terms t = terms_of(w);
+    for (const char* margin : {".0225", ".0275", ".09"}) {
+      arm_note note = note_of(w);
+      note.index = d(".0325");
+      note.margin = d(margin);
+      note.floor = d(".0275");
+      arm_schedule s = arm_schedule_of(t);
+      for (const arm_scenario& sc :
+           {arm_scenario{scenario_kind::worst, {}},
+            arm_scenario{scenario_kind::best, {}},
+            arm_scenario{scenario_kind::unchanged, {}},
+            arm_scenario{scenario_kind::path,
+                         {{0, d(".05")}, {30, d(".01")}, {400, d(".02")}}}}) {
+        std::vector<decimal_rate> rates = scenario_rates(t, note, sc);
+        ASSERT_EQ(rates.size(), static_cast<size_t>(adjustments_within(s)));
+        decimal_rate rate = note.start;
+        for (size_t k = 0; k < rates.size(); ++k) {
+          int month = adjustment_month(s, static_cast<int>(k) + 1);
+          decimal_rate target =
+              sc.kind == scenario_kind::worst ? note.cap
+              : sc.kind == scenario_kind::best
+                  ? floor_of(note)
+                  : fully_indexed_rate(
+                        note, sc.kind == scenario_kind::unchanged
+                                  ? *note.index
+                                  : index_in_month(note, sc.path, month));
+          rate = adjusted_rate(note, static_cast<int>(k) + 1, rate, target);
+          ASSERT_EQ(rates[k], rate)
+              << w.length << " months, margin " << margin << ", scenario "
+              << static_cast<int>(sc.kind) << ", adjustment " << k + 1;
+        }
+      }
+    }
   }
 }
 

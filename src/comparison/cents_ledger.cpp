@@ -4,6 +4,8 @@
 #include <gmp.h>
 #include <mpfr.h>
 
+#include <numeric>
+
 #include "comparison/wide_integer.h"
 
 namespace {
@@ -112,6 +114,32 @@ std::int64_t month_interest(std::int64_t owed, decimal_rate yearly) {
   return static_cast<std::int64_t>(x.low);
 }
 
+month_rate month_rate_of(decimal_rate yearly) {
+  auto units = static_cast<std::uint64_t>(yearly.units);
+  std::uint64_t g = std::gcd(units, kMonthDenominator);  // kMonthDenominator
+                                                         // where units is 0
+  month_rate r;
+  r.yearly = yearly;
+  r.numerator = units / g;
+  r.denominator = kMonthDenominator / g;
+  r.half = kMonthDenominator / 2 / g;
+  r.most_owed = r.numerator == 0 ? ~std::uint64_t{0}
+                                 : (~std::uint64_t{0} - r.half) / r.numerator;
+  return r;
+}
+
+std::int64_t month_interest(std::int64_t owed, const month_rate& rate) {
+  // (owed × g × numerator + 6 × 10^18) / (g × denominator), and the floor of
+  // y / denominator is that of ⌊y⌋ / denominator: dividing by g first and
+  // dropping the half's fraction changes no quotient.
+  auto o = static_cast<std::uint64_t>(owed);
+  if (o > rate.most_owed) {
+    return month_interest(owed, rate.yearly);
+  }
+  return static_cast<std::int64_t>((o * rate.numerator + rate.half) /
+                                   rate.denominator);
+}
+
 std::int64_t level_payment(std::int64_t owed, decimal_rate yearly, int months) {
   if (owed == 0) {
     return 0;
@@ -148,23 +176,24 @@ std::optional<cents_ledger> make_cents_ledger(
   ledger.months.reserve(static_cast<size_t>(months));
   std::int64_t owed = amount;
   std::int64_t interest_to_date = 0;
-  std::int64_t scheduled = 0;
-  decimal_rate yearly;
-  size_t next_change = 0;
-  for (int j = 1; j <= months; ++j) {
-    if (next_change < plan.size() && plan[next_change].first_month == j) {
-      yearly = plan[next_change].yearly;
-      scheduled = level_payment(owed, yearly, months - j + 1);
-      ++next_change;
+  // A run of months at one rate and one scheduled payment at a time, from
+  // each change to the next.
+  for (size_t k = 0; k < plan.size(); ++k) {
+    int first = plan[k].first_month;
+    int end = k + 1 < plan.size() ? plan[k + 1].first_month : months + 1;
+    const month_rate rate = month_rate_of(plan[k].yearly);
+    const std::int64_t scheduled =
+        level_payment(owed, rate.yearly, months - first + 1);
+    for (int j = first; j < end; ++j) {
+      std::int64_t interest = month_interest(owed, rate);
+      std::int64_t due = owed + interest;
+      std::int64_t payment = (j == months || scheduled > due) ? due : scheduled;
+      std::int64_t principal = payment - interest;
+      owed -= principal;
+      interest_to_date += interest;
+      ledger.months.push_back({j, rate.yearly, scheduled, payment, interest,
+                               principal, owed, interest_to_date});
     }
-    std::int64_t interest = month_interest(owed, yearly);
-    std::int64_t due = owed + interest;
-    std::int64_t payment = (j == months || scheduled > due) ? due : scheduled;
-    std::int64_t principal = payment - interest;
-    owed -= principal;
-    interest_to_date += interest;
-    ledger.months.push_back({j, yearly, scheduled, payment, interest, principal,
-                             owed, interest_to_date});
   }
   return ledger;
 }

@@ -52,6 +52,29 @@ struct cents_ledger {
 // to the cent, in exact whole-number arithmetic.
 std::int64_t month_interest(std::int64_t owed, decimal_rate yearly);
 
+// A yearly rate made ready for a ledger's months: the month's rate,
+// units / (12 × 10^18), in lowest terms, numerator / denominator with
+// g = gcd(units, 12 × 10^18), so that a month's interest, the floor of
+// (owed × units + 6 × 10^18) / (12 × 10^18), is the floor of
+// (owed × numerator + half) / denominator, half = ⌊6 × 10^18 / g⌋: one
+// product and one quotient of 64-bit whole numbers wherever owed is at
+// most `most_owed`.
+struct month_rate {
+  decimal_rate yearly;
+  std::uint64_t numerator = 0;
+  std::uint64_t denominator = 1;
+  std::uint64_t half = 0;
+  std::uint64_t most_owed = 0;  // the largest owed whose owed × numerator +
+                                // half is below 2^64
+};
+
+// `yearly` (0 to below 1) made ready for a ledger's months.
+month_rate month_rate_of(decimal_rate yearly);
+
+// month_interest(owed, rate.yearly), the same cents: in 64 bits where owed
+// is at most rate.most_owed, else as that does it.
+std::int64_t month_interest(std::int64_t owed, const month_rate& rate);
+
 // The level payment that repays `owed` cents (0 to ledger_max_amount) in
 // `months` (1 to ledger_max_months) at the yearly rate `yearly` (0 to below
 // 1), each month's interest yearly / 12 of what is owed: the exact annuity

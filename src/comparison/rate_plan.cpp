@@ -109,9 +109,17 @@ std::vector<decimal_rate> scenario_rates(const loan_terms& terms,
   rates.reserve(static_cast<size_t>(within));
   decimal_rate rate = note.start;
   for (int k = 1; k <= within; ++k) {
+    decimal_rate before = rate;
     rate = adjusted_rate(note, k, rate,
                          target_of(note, scenario, adjustment_month(s, k)));
     rates.push_back(rate);
+    // From the second adjustment on, every step is the same function of
+    // the rate before (the later step, the same target but on a path):
+    // once it leaves a rate where it was, so does every later one.
+    if (k >= 2 && rate == before && scenario.kind != scenario_kind::path) {
+      rates.resize(static_cast<size_t>(within), rate);
+      break;
+    }
   }
   return rates;
 }
