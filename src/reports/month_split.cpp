@@ -5,14 +5,14 @@
 
 namespace {
 
-// The shown `a` less the shown `b`, in cents where both shown figures and
-// their difference fit in them, else exactly in decimal digits.
-shown_part shown_minus(double a, double b) {
+// The shown `a` less the shown `b` (`ca` and `cb` as shown), in cents where
+// both shown figures and their difference fit in them, else exactly in
+// decimal digits.
+shown_part shown_minus(double a, const shown_amount& ca, double b,
+                       const shown_amount& cb) {
   shown_part p;
-  std::int64_t x = 0;
-  std::int64_t y = 0;
-  if (shown_cents(a, x) && shown_cents(b, y) &&
-      !__builtin_sub_overflow(x, y, &p.cents)) {
+  if (ca.in_cents && cb.in_cents &&
+      !__builtin_sub_overflow(ca.cents, cb.cents, &p.cents)) {
     return p;
   }
   p.in_cents = false;
@@ -35,16 +35,27 @@ void add_part(report_text& out, const shown_part& p) {
   }
 }
 
-month_split split_of(const month_figures& f, const month_figures* before,
+month_split split_of(const month_figures& f, const month_cents& c,
+                     const month_figures* before, const month_cents* before_c,
                      double amount) {
   double arm_interest = before ? before->total_I_arm : 0.0;
   double fixed_interest = before ? before->total_I_fix : 0.0;
   double arm_owed = before ? before->balance_arm : amount;
   double fixed_owed = before ? before->balance_fix : amount;
+  shown_amount none = amount_in_cents(0);
+  shown_amount borrowed = before_c ? none : shown_amount_of(amount);
   month_split s;
-  s.arm_interest = shown_minus(f.total_I_arm, arm_interest);
-  s.arm_principal = shown_minus(arm_owed, f.balance_arm);
-  s.fixed_interest = shown_minus(f.total_I_fix, fixed_interest);
-  s.fixed_principal = shown_minus(fixed_owed, f.balance_fix);
+  s.arm_interest =
+      shown_minus(f.total_I_arm, c.arm_interest_to_date, arm_interest,
+                  before_c ? before_c->arm_interest_to_date : none);
+  s.arm_principal =
+      shown_minus(arm_owed, before_c ? before_c->arm_balance : borrowed,
+                  f.balance_arm, c.arm_balance);
+  s.fixed_interest =
+      shown_minus(f.total_I_fix, c.fixed_interest_to_date, fixed_interest,
+                  before_c ? before_c->fixed_interest_to_date : none);
+  s.fixed_principal =
+      shown_minus(fixed_owed, before_c ? before_c->fixed_balance : borrowed,
+                  f.balance_fix, c.fixed_balance);
   return s;
 }

@@ -8,6 +8,7 @@
 
 #include "comparison/monthly_run.h"
 #include "reports/figure_text.h"
+#include "reports/month_cents.h"
 
 // A sum of money as shown: whole cents where a 64-bit count of them holds
 // it (`in_cents`), else its text with two decimals ("inf", "-nan" or the
@@ -36,12 +37,15 @@ struct month_split {
   shown_part fixed_interest, fixed_principal;
 };
 
-// The split of month `f` in the exact ledger, from the figures as shown:
-// its interest is the shown interest to date less that of the month
-// before, its principal the shown balance of the month before less its
-// own. `before` is the month before; for month 1, null, when the interest
-// before is 0 and the balance before is `amount`, the amount borrowed.
-month_split split_of(const month_figures& f, const month_figures* before,
+// The split of month `f` in the exact ledger, from the figures as shown
+// (`c`, its month_cents): its interest is the shown interest to date less
+// that of the month before, its principal the shown balance of the month
+// before less its own, in cents where both are in cents and so is their
+// difference. `before` is the month before and `before_c` its cents; for
+// month 1, both null, when the interest before is 0 and the balance before
+// is `amount`, the amount borrowed.
+month_split split_of(const month_figures& f, const month_cents& c,
+                     const month_figures* before, const month_cents* before_c,
                      double amount);
 
 #endif  // LOANCOMPARE_REPORTS_MONTH_SPLIT_H_

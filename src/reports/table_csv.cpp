@@ -22,8 +22,9 @@ void csv_header(std::string& out, bool costs) {
 
 namespace {
 
-// csv_row() of the shown `columns`.
-void add_row(std::string& out, const month_figures& f,
+// csv_row() of the shown `columns`, the month's money written from its
+// cents as shown (`cents`).
+void add_row(std::string& out, const month_figures& f, const month_cents& cents,
              const month_standing* costs, const month_split& split,
              std::span<const month_column* const> columns) {
   // No field can hold a comma, a quote or a line end, so none is quoted.
@@ -39,8 +40,10 @@ void add_row(std::string& out, const month_figures& f,
         add_whole(t, f.*c->count);
         break;
       case column_form::percent:
-      case column_form::money:
         add_fixed(t, column_figure(*c, f), column_decimals(*c));
+        break;
+      case column_form::money:
+        add_amount(t, cents.*c->amount, f.*c->figure);
         break;
       case column_form::cost:
         add_cost(t, (*costs).*c->cost);
@@ -58,7 +61,8 @@ void add_row(std::string& out, const month_figures& f,
 
 void csv_row(std::string& out, const month_figures& f,
              const month_standing* costs, const month_split& split) {
-  add_row(out, f, costs, split, shown_columns(costs != nullptr));
+  add_row(out, f, month_cents_of(f), costs, split,
+          shown_columns(costs != nullptr));
 }
 
 std::string csv_table(const comparison_record& r) {
@@ -69,8 +73,8 @@ std::string csv_table(const comparison_record& r) {
   csv_header(out, r.costs);
   std::span<const month_column* const> columns = shown_columns(r.costs);
   for (size_t k = 0; k < r.months.size(); ++k) {
-    add_row(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr,
-            r.splits.at(k), columns);
+    add_row(out, r.months[k], r.cents.at(k),
+            r.costs ? &r.standings.at(k) : nullptr, r.splits.at(k), columns);
   }
   return out;
 }
@@ -99,8 +103,8 @@ std::string csv_tables(const std::vector<comparison_record>& records) {
   for (const comparison_record& r : records) {
     std::string_view name = scenario_name(r.scenario);
     for (size_t k = 0; k < r.months.size(); ++k) {
-      add_row(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr,
-              r.splits.at(k), columns);
+      add_row(out, r.months[k], r.cents.at(k),
+              r.costs ? &r.standings.at(k) : nullptr, r.splits.at(k), columns);
       end_with(name);
     }
   }
