@@ -117,13 +117,16 @@ void record_month(comparison_record& r, const month_figures& f,
     }
   }
   if (r.keeps_cents) {
-    month_cents c = month_cents_of(f);
-    if (r.keeps_splits) {
+    month_cents c = r.cents.empty()
+                        ? month_cents_of(f)
+                        : month_cents_of(f, r.months.back(), r.cents.back());
+    if (r.keeps_splits && split) {
+      r.splits.push_back(*split);
+    } else if (r.keeps_splits) {
       bool month_1 = r.months.empty();
-      r.splits.push_back(
-          split ? *split
-                : split_of(f, c, month_1 ? nullptr : &r.months.back(),
-                           month_1 ? nullptr : &r.cents.back(), r.terms.loan));
+      split_of(f, c, month_1 ? nullptr : &r.months.back(),
+               month_1 ? nullptr : &r.cents.back(), r.terms.loan,
+               r.splits.emplace_back());
     }
     r.cents.push_back(c);
   }

@@ -1,8 +1,9 @@
 // The whole numbers figures are written from, and their digits: a
-// double's cents as printf rounds them, and whole numbers written two
-// digits at a time from a table of pairs, a division by 100 a pair rather
-// than one by 10 a digit. Inline, for the conversions of figure_text and
-// the writers of each month's figures to take into their loops.
+// double's cents and ten-thousandths as printf rounds them, and whole
+// numbers written two digits at a time from a table of pairs, a division
+// by 100 a pair rather than one by 10 a digit. Inline, for the conversions
+// of figure_text and the writers of each month's figures to take into
+// their loops.
 #ifndef LOANCOMPARE_REPORTS_FIGURE_DIGITS_H_
 #define LOANCOMPARE_REPORTS_FIGURE_DIGITS_H_
 
@@ -114,6 +115,54 @@ inline char* written_cents(char* text, bool negative, uint64_t cents) {
   *at = '.';
   std::memcpy(at + 1, digit_pairs + 2 * (cents % 100), 2);
   return at + 3;
+}
+
+// The ten-thousandths of `x`, |x| below 2^49, as printf's "%.4f" rounds
+// it: to the nearest ten-thousandth of x's exact binary value, a tie to the
+// even one; without the sign. As the cents above, in whole numbers: |x| =
+// m / 2^shift with m below 2^53 and shift at least 4 (that is what |x|
+// below 2^49 gives), so |x| * 10^4 = m * 5^4 / 2^(shift - 4), with m * 625
+// below 2^63, exactly: the quotient is the whole ten-thousandths, the
+// remainder against half the divisor rounds it, with no error anywhere.
+// `shift` below holds shift - 4.
+inline uint64_t rounded_ten_thousandths(double x) {
+  uint64_t bits = std::bit_cast<uint64_t>(x);
+  int biased = static_cast<int>(bits >> 52 & 0x7ff);
+  uint64_t m = bits & ((uint64_t{1} << 52) - 1);
+  int shift = 1074 - 4;  // a subnormal: m / 2^1074
+  if (biased != 0) {
+    m |= uint64_t{1} << 52;
+    shift = 1075 - 4 - biased;
+  }
+  uint64_t scaled = m * 625;
+  // From a shift of 64 on, |x| * 10^4 is below 2^63 / 2^64: under half a
+  // ten-thousandth, which rounds to 0.
+  uint64_t units = 0;
+  if (shift == 0) {
+    units = scaled;
+  } else if (shift < 64) {
+    units = scaled >> shift;
+    uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
+    uint64_t half = uint64_t{1} << (shift - 1);
+    units += rest > half || (rest == half && (units & 1) != 0);
+  }
+  return units;
+}
+
+// Writes `negative` and `units` ten-thousandths at `text` ("-4.5000") and
+// returns the end.
+inline char* written_ten_thousandths(char* text, bool negative,
+                                     uint64_t units) {
+  char* at = text;
+  if (negative) {
+    *at++ = '-';
+  }
+  at = written_digits(at, units / 10000);
+  uint64_t part = units % 10000;
+  *at = '.';
+  std::memcpy(at + 1, digit_pairs + 2 * (part / 100), 2);
+  std::memcpy(at + 3, digit_pairs + 2 * (part % 100), 2);
+  return at + 5;
 }
 
 }  // namespace figure_digits

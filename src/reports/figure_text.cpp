@@ -75,53 +75,6 @@ void append_spilled(report_text& out, const char* text, size_t n) {
   }
 }
 
-// The ten-thousandths of `x`, |x| below 2^49, as printf's "%.4f" rounds
-// it: to the nearest ten-thousandth of x's exact binary value, a tie to the
-// even one; without the sign. As the cents above, in whole numbers: |x| =
-// m / 2^shift with m below 2^53 and shift at least 4 (that is what |x|
-// below 2^49 gives), so |x| * 10^4 = m * 5^4 / 2^(shift - 4), with m * 625
-// below 2^63, exactly: the quotient is the whole ten-thousandths, the
-// remainder against half the divisor rounds it, with no error anywhere.
-// `shift` below holds shift - 4.
-uint64_t rounded_ten_thousandths(double x) {
-  uint64_t bits = std::bit_cast<uint64_t>(x);
-  int biased = static_cast<int>(bits >> 52 & 0x7ff);
-  uint64_t m = bits & ((uint64_t{1} << 52) - 1);
-  int shift = 1074 - 4;  // a subnormal: m / 2^1074
-  if (biased != 0) {
-    m |= uint64_t{1} << 52;
-    shift = 1075 - 4 - biased;
-  }
-  uint64_t scaled = m * 625;
-  // From a shift of 64 on, |x| * 10^4 is below 2^63 / 2^64: under half a
-  // ten-thousandth, which rounds to 0.
-  uint64_t units = 0;
-  if (shift == 0) {
-    units = scaled;
-  } else if (shift < 64) {
-    units = scaled >> shift;
-    uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
-    uint64_t half = uint64_t{1} << (shift - 1);
-    units += rest > half || (rest == half && (units & 1) != 0);
-  }
-  return units;
-}
-
-// Writes `negative` and `units` ten-thousandths at `text` ("-4.5000") and
-// returns the end.
-char* written_ten_thousandths(char* text, bool negative, uint64_t units) {
-  char* at = text;
-  if (negative) {
-    *at++ = '-';
-  }
-  at = written_digits(at, units / 10000);
-  uint64_t part = units % 10000;
-  *at = '.';
-  std::memcpy(at + 1, digit_pairs + 2 * (part / 100), 2);
-  std::memcpy(at + 3, digit_pairs + 2 * (part % 100), 2);
-  return at + 5;
-}
-
 // Writes `negative` and `cents` as money for people at `text`
 // ("-1,234.56") and returns the end: the digits of written_cents(), a comma
 // before each group of three whole digits. The whole dollars are written
@@ -313,11 +266,18 @@ void add_cents_spilled(report_text& out, int64_t cents) {
 }
 
 void add_grouped_cents(report_text& out, int64_t cents) {
-  char text[40];
   uint64_t size = cents < 0 ? uint64_t{0} - static_cast<uint64_t>(cents)
                             : static_cast<uint64_t>(cents);
-  *written_grouped_cents(text, cents < 0, size) = '\0';
-  add_text(out, text);
+  // At most 30 bytes: a sign, 17 digits, 5 commas, the point and the cents.
+  if (out.spill.empty() && out.size + figure_block < sizeof out.line) {
+    char* end = written_grouped_cents(out.line + out.size, cents < 0, size);
+    *end = '\0';
+    out.size = static_cast<size_t>(end - out.line);
+    return;
+  }
+  char text[figure_block];
+  char* end = written_grouped_cents(text, cents < 0, size);
+  add_text(out, text, static_cast<size_t>(end - text));
 }
 
 void add_grouped_money(report_text& out, double x, int width, align side) {

@@ -6,6 +6,7 @@
 #ifndef LOANCOMPARE_REPORTS_MONTH_CENTS_H_
 #define LOANCOMPARE_REPORTS_MONTH_CENTS_H_
 
+#include <cmath>
 #include <cstdint>
 
 #include "comparison/monthly_run.h"
@@ -23,7 +24,12 @@ struct shown_amount {
 };
 
 // `x` as shown.
-shown_amount shown_amount_of(double x);
+inline shown_amount shown_amount_of(double x) {
+  shown_amount a;
+  a.in_cents = shown_cents(x, a.cents);
+  a.minus_zero = a.in_cents && a.cents == 0 && std::signbit(x);
+  return a;
+}
 
 // The amount of `cents`, exactly (0 is "0.00").
 inline shown_amount amount_in_cents(std::int64_t cents) {
@@ -31,7 +37,16 @@ inline shown_amount amount_in_cents(std::int64_t cents) {
 }
 
 // Appends the amount shown of `x` as add_fixed(out, x, 2) writes it.
-void add_amount(report_text& out, const shown_amount& a, double x);
+// Inline, as every month's money is written here.
+inline void add_amount(report_text& out, const shown_amount& a, double x) {
+  if (!a.in_cents) {
+    add_fixed(out, x, 2);
+  } else if (a.minus_zero) {
+    add_text(out, "-0.00");
+  } else {
+    add_cents(out, a.cents);
+  }
+}
 
 // Appends the amount shown of `x` as add_grouped_money(out, x) writes it.
 void add_grouped_amount(report_text& out, const shown_amount& a, double x);
@@ -44,5 +59,11 @@ struct month_cents {
   shown_amount arm_balance, fixed_balance;
 };
 month_cents month_cents_of(const month_figures& f);
+
+// The same, where `before_c` is month_cents_of() the month before,
+// `before`: a figure bit for bit the month before's (the payments between
+// changes of rate) keeps its cents, which are not worked out again.
+month_cents month_cents_of(const month_figures& f, const month_figures& before,
+                           const month_cents& before_c);
 
 #endif  // LOANCOMPARE_REPORTS_MONTH_CENTS_H_

@@ -27,8 +27,18 @@ inline shown_part part_in_cents(std::int64_t cents) {
 // True when the part is a finite figure.
 bool part_finite(const shown_part& p);
 
-// Appends the part with two decimals.
-void add_part(report_text& out, const shown_part& p);
+// add_part() of a part not in cents.
+void add_part_text(report_text& out, const shown_part& p);
+
+// Appends the part with two decimals. Inline, as every month's parts are
+// written here.
+inline void add_part(report_text& out, const shown_part& p) {
+  if (p.in_cents) {
+    add_cents(out, p.cents);
+  } else {
+    add_part_text(out, p);
+  }
+}
 
 // A month's interest and principal (what the payment took off what is
 // owed) under each loan.
@@ -44,8 +54,9 @@ struct month_split {
 // difference. `before` is the month before and `before_c` its cents; for
 // month 1, both null, when the interest before is 0 and the balance before
 // is `amount`, the amount borrowed.
-month_split split_of(const month_figures& f, const month_cents& c,
-                     const month_figures* before, const month_cents* before_c,
-                     double amount);
+// Made in `s`, a month_split as it is made, whose parts are in cents.
+void split_of(const month_figures& f, const month_cents& c,
+              const month_figures* before, const month_cents* before_c,
+              double amount, month_split& s);
 
 #endif  // LOANCOMPARE_REPORTS_MONTH_SPLIT_H_

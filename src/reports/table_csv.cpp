@@ -7,6 +7,7 @@
 
 #include "reports/figure_text.h"
 #include "reports/month_columns.h"
+#include "reports/month_row.h"
 
 void csv_header(std::string& out, bool costs) {
   bool first = true;
@@ -22,12 +23,26 @@ void csv_header(std::string& out, bool costs) {
 
 namespace {
 
-// csv_row() of the shown `columns`, the month's money written from its
-// cents as shown (`cents`).
+// The text around a record's fields: a comma before each but the first,
+// CR LF after the last.
+row_layout csv_layout(std::span<const month_column* const> columns) {
+  std::vector<std::string> before(columns.size(), ",");
+  if (!before.empty()) {
+    before[0] = "";
+  }
+  return row_layout_of(before, "\r\n");
+}
+
+// csv_row() of the shown `columns` with their `layout`, the month's money
+// written from its cents as shown (`cents`).
 void add_row(std::string& out, const month_figures& f, const month_cents& cents,
              const month_standing* costs, const month_split& split,
-             std::span<const month_column* const> columns) {
+             std::span<const month_column* const> columns,
+             const row_layout& layout) {
   // No field can hold a comma, a quote or a line end, so none is quoted.
+  if (add_row_in_cents(out, layout, columns, f, cents, costs, split)) {
+    return;
+  }
   report_text t;
   bool first = true;
   for (const month_column* c : columns) {
@@ -61,8 +76,10 @@ void add_row(std::string& out, const month_figures& f, const month_cents& cents,
 
 void csv_row(std::string& out, const month_figures& f,
              const month_standing* costs, const month_split& split) {
-  add_row(out, f, month_cents_of(f), costs, split,
-          shown_columns(costs != nullptr));
+  std::span<const month_column* const> columns =
+      shown_columns(costs != nullptr);
+  add_row(out, f, month_cents_of(f), costs, split, columns,
+          csv_layout(columns));
 }
 
 std::string csv_table(const comparison_record& r) {
@@ -72,9 +89,11 @@ std::string csv_table(const comparison_record& r) {
   out.reserve(128 + r.months.size() * (r.costs ? 152 : 128));
   csv_header(out, r.costs);
   std::span<const month_column* const> columns = shown_columns(r.costs);
+  row_layout layout = csv_layout(columns);
   for (size_t k = 0; k < r.months.size(); ++k) {
     add_row(out, r.months[k], r.cents.at(k),
-            r.costs ? &r.standings.at(k) : nullptr, r.splits.at(k), columns);
+            r.costs ? &r.standings.at(k) : nullptr, r.splits.at(k), columns,
+            layout);
   }
   return out;
 }
@@ -100,11 +119,13 @@ std::string csv_tables(const std::vector<comparison_record>& records) {
   csv_header(out, first.costs);
   end_with("scenario");
   std::span<const month_column* const> columns = shown_columns(first.costs);
+  row_layout layout = csv_layout(columns);
   for (const comparison_record& r : records) {
     std::string_view name = scenario_name(r.scenario);
     for (size_t k = 0; k < r.months.size(); ++k) {
       add_row(out, r.months[k], r.cents.at(k),
-              r.costs ? &r.standings.at(k) : nullptr, r.splits.at(k), columns);
+              r.costs ? &r.standings.at(k) : nullptr, r.splits.at(k), columns,
+              layout);
       end_with(name);
     }
   }

@@ -12,6 +12,7 @@
 #include "reports/estimate_text.h"
 #include "reports/figure_text.h"
 #include "reports/month_columns.h"
+#include "reports/month_row.h"
 #include "reports/shown_figures.h"
 #include "reports/term_rows.h"
 
@@ -239,11 +240,17 @@ std::vector<month_key> month_keys(
 // front costs (`costs`, its standing, else null) each loan's cost to date
 // among them, and each loan's interest and principal of the month
 // (`split`); null where a figure is not finite.
+// `layout` is the keys' as a month_row's, with the comma before a month
+// but the first.
 void json_month(std::string& out, const month_figures& f,
                 const month_cents& cents, const month_standing* costs,
                 const month_split& split,
                 std::span<const month_column* const> columns,
-                const std::vector<month_key>& keys, bool first) {
+                const std::vector<month_key>& keys, const row_layout& layout,
+                bool first) {
+  if (add_row_in_cents(out, layout, columns, f, cents, costs, split)) {
+    return;
+  }
   report_text t;
   if (!first) {
     add_text(t, ",\n");
@@ -309,10 +316,19 @@ void add_pass_members(std::string& out, const comparison_record& r,
   out.reserve(out.size() + r.months.size() * (r.costs ? 380 : 330) + 4);
   std::span<const month_column* const> columns = shown_columns(r.costs);
   std::vector<month_key> keys = month_keys(columns);
+  std::vector<std::string> before;
+  for (const month_key& key : keys) {
+    before.push_back(key.text);
+  }
+  row_layout first = row_layout_of(before, "}");
+  if (!before.empty()) {
+    before[0] = ",\n" + before[0];
+  }
+  row_layout rest = row_layout_of(before, "}");
   for (size_t k = 0; k < r.months.size(); ++k) {
     json_month(out, r.months[k], r.cents.at(k),
                r.costs ? &r.standings.at(k) : nullptr, r.splits.at(k), columns,
-               keys, k == 0);
+               keys, k == 0 ? first : rest, k == 0);
   }
   out += "]";
 }
