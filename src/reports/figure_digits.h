@@ -82,18 +82,33 @@ inline int digit_count(uint64_t n) {
 }
 
 // Writes the digits of `n` so that they end at `end`, two at a time; the
-// room before `end` is digit_count(n) bytes.
+// room before `end` is digit_count(n) bytes. Below 2^32 the pairs are
+// split off in 32-bit arithmetic, a division by 100 there being a
+// multiplication and a shift; a larger number first gives its last eight
+// digits in 64-bit arithmetic, a block at a time.
 inline void put_digits(char* end, uint64_t n) {
-  while (n >= 100) {
-    uint64_t pair = n % 100;
-    n /= 100;
-    end -= 2;
-    std::memcpy(end, digit_pairs + 2 * pair, 2);
+  while (n > 0xffffffffu) {
+    uint64_t high = n / 100000000;
+    uint32_t low = static_cast<uint32_t>(n - high * 100000000);
+    for (int k = 0; k < 4; ++k) {
+      uint32_t rest = low / 100;
+      end -= 2;
+      std::memcpy(end, digit_pairs + 2 * (low - rest * 100), 2);
+      low = rest;
+    }
+    n = high;
   }
-  if (n >= 10) {
-    std::memcpy(end - 2, digit_pairs + 2 * n, 2);
+  uint32_t m = static_cast<uint32_t>(n);
+  while (m >= 100) {
+    uint32_t rest = m / 100;
+    end -= 2;
+    std::memcpy(end, digit_pairs + 2 * (m - rest * 100), 2);
+    m = rest;
+  }
+  if (m >= 10) {
+    std::memcpy(end - 2, digit_pairs + 2 * m, 2);
   } else {
-    end[-1] = static_cast<char>('0' + n);
+    end[-1] = static_cast<char>('0' + m);
   }
 }
 
@@ -111,9 +126,20 @@ inline char* written_cents(char* text, bool negative, uint64_t cents) {
   if (negative) {
     *at++ = '-';
   }
-  at = written_digits(at, cents / 100);
+  // Below 2^32 cents the split is in 32-bit arithmetic, as in put_digits.
+  uint64_t whole;
+  uint32_t part;
+  if (cents <= 0xffffffffu) {
+    uint32_t small = static_cast<uint32_t>(cents);
+    whole = small / 100;
+    part = small - static_cast<uint32_t>(whole) * 100;
+  } else {
+    whole = cents / 100;
+    part = static_cast<uint32_t>(cents - whole * 100);
+  }
+  at = written_digits(at, whole);
   *at = '.';
-  std::memcpy(at + 1, digit_pairs + 2 * (cents % 100), 2);
+  std::memcpy(at + 1, digit_pairs + 2 * part, 2);
   return at + 3;
 }
 
