@@ -88,16 +88,29 @@ char* written_grouped_cents(char* text, bool negative, uint64_t cents) {
   int digits = digit_count(whole);
   char* end = at + digits + (digits - 1) / 3;
   *end = '.';
-  std::memcpy(end + 1, digit_pairs + 2 * (cents % 100), 2);
-  while (whole >= 1000) {
-    uint64_t group = whole % 1000;
-    whole /= 1000;
+  std::memcpy(end + 1, digit_pairs + 2 * (cents - whole * 100), 2);
+  // Groups of three, in 32-bit arithmetic once the rest is below 2^32 (a
+  // division by 1000 there is a multiplication and a shift).
+  while (whole > 0xffffffffu) {
+    uint64_t rest = whole / 1000;
+    uint32_t group = static_cast<uint32_t>(whole - rest * 1000);
     end -= 3;
     end[0] = static_cast<char>('0' + group / 100);
     std::memcpy(end + 1, digit_pairs + 2 * (group % 100), 2);
     *--end = ',';
+    whole = rest;
   }
-  put_digits(end, whole);
+  uint32_t small = static_cast<uint32_t>(whole);
+  while (small >= 1000) {
+    uint32_t rest = small / 1000;
+    uint32_t group = small - rest * 1000;
+    end -= 3;
+    end[0] = static_cast<char>('0' + group / 100);
+    std::memcpy(end + 1, digit_pairs + 2 * (group % 100), 2);
+    *--end = ',';
+    small = rest;
+  }
+  put_digits(end, small);
   return at + digits + (digits - 1) / 3 + 3;
 }
 

@@ -263,21 +263,23 @@ bool holds(const cell_text& cell, const shown_amount& a, double x) {
 // written afresh unless the cell last held it.
 void add_cell(report_text& out, cell_text& cell, const month_column& col,
               const shown_amount& a, double x) {
-  if (!holds(cell, a, x)) {
-    report_text t;
-    add_text(t, "<td>");
-    if (col.form == column_form::money) {
-      add_grouped_amount(t, a, x);
-    } else {
-      add_fixed(t, x, column_decimals(col));
-    }
-    add_text(t, "</td>");
-    cell.written = true;
-    cell.amount = a;
-    cell.value = x;
-    cell.text.assign(t.view());
+  if (holds(cell, a, x)) {
+    add_text(out, cell.text);
+    return;
   }
-  add_text(out, cell.text);
+  // Written into the line, and kept from there.
+  size_t start = out.view().size();
+  add_text(out, "<td>");
+  if (col.form == column_form::money) {
+    add_grouped_amount(out, a, x);
+  } else {
+    add_fixed(out, x, column_decimals(col));
+  }
+  add_text(out, "</td>");
+  cell.written = true;
+  cell.amount = a;
+  cell.value = x;
+  cell.text.assign(out.view().substr(start));
 }
 
 // Appends a <td> with the cost to date `c`.
