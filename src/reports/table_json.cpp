@@ -239,9 +239,9 @@ std::vector<month_key> month_keys(
 // `keys`, its money written from its cents as shown (`cents`); with up-
 // front costs (`costs`, its standing, else null) each loan's cost to date
 // among them, and each loan's interest and principal of the month
-// (`split`); null where a figure is not finite.
-// `layout` is the keys' as a month_row's, with the comma before a month
-// but the first.
+// (`split`); null where a figure is not finite. A month whose figures are
+// all whole numbers is written by month_row with `layout`, the same keys
+// (and comma) as blocks.
 void json_month(std::string& out, const month_figures& f,
                 const month_cents& cents, const month_standing* costs,
                 const month_split& split,
