@@ -101,8 +101,9 @@ TEST(MonthRow, ALineInCentsOrNone) {
   f.month_of_year = 7;
   f.arm_i = -0.123456789;
   std::string out = "x";
+  std::vector<row_cell> kept;
   EXPECT_TRUE(add_row_in_cents(out, layout, columns, f, month_cents_of(f),
-                               nullptr, split));
+                               nullptr, split, kept));
   EXPECT_EQ(out,
             "x<32767|2731|7|-12.3457|620.80|620.80|38057.80|38057.80|80947.43|"
             "80947.43|0.01|-0.20|3.00|-1234.56>");
@@ -111,22 +112,64 @@ TEST(MonthRow, ALineInCentsOrNone) {
         month(9.3e16, 1.0, 1.0)}) {
     std::string none;
     EXPECT_FALSE(add_row_in_cents(none, layout, columns, odd,
-                                  month_cents_of(odd), nullptr, split));
+                                  month_cents_of(odd), nullptr, split, kept));
     EXPECT_EQ(none, "");
   }
   month_figures rate = f;
   rate.arm_i = 1e13;  // 1e15 percent, beyond 2^49
   std::string none;
   EXPECT_FALSE(add_row_in_cents(none, layout, columns, rate,
-                                month_cents_of(rate), nullptr, split));
+                                month_cents_of(rate), nullptr, split, kept));
   month_split wide = split;
   wide.arm_interest = {false, 0, "99999999999999999999.00"};
   EXPECT_FALSE(add_row_in_cents(none, layout, columns, f, month_cents_of(f),
-                                nullptr, wide));
+                                nullptr, wide, kept));
   EXPECT_EQ(none, "");
   // A piece longer than its block makes no layout to write with.
   before[1] = std::string(figure_block + 1, ',');
   EXPECT_FALSE(row_layout_of(before, ">").usable);
+}
+
+// Figures kept from the lines before are copied only where the figure is
+// the same: each line of a course of months, some figures the same as the
+// month before's, others not (a zero's sign in the rate, a cent, a figure
+// that goes back to an earlier one, a month left to the writers between),
+// is the line written with nothing kept.
+TEST(MonthRow, FiguresKeptFromTheLinesBeforeAreTheSameFigures) {
+  std::span<const month_column* const> columns = shown_columns(false);
+  std::vector<std::string> before(columns.size(), ",");
+  before[0] = "";
+  row_layout layout = row_layout_of(before, "\n");
+  std::vector<month_figures> course = {
+      month(712.5, 712.5, 90000.0),    month(712.5, 1425.0, 90000.0),
+      month(712.51, 1425.0, 89999.99), month(712.5, 1425.0, 90000.0),
+      month(712.5, -0.001, 90000.0),   month(712.5, 1425.0, 90000.0)};
+  course[1].arm_i = 0.0;
+  course[2].arm_i = -0.0;
+  course[3].arm_i = 0.0;
+  std::vector<month_split> splits = {
+      {part_in_cents(71250), part_in_cents(0), part_in_cents(52500),
+       part_in_cents(0)},
+      {part_in_cents(71250), part_in_cents(0), part_in_cents(52500),
+       part_in_cents(0)},
+      {part_in_cents(71250), part_in_cents(1), part_in_cents(-52500),
+       part_in_cents(0)},
+  };
+  std::vector<row_cell> kept;
+  for (size_t k = 0; k < course.size(); ++k) {
+    const month_figures& f = course[k];
+    const month_split& split = splits[k % splits.size()];
+    std::string ours;
+    bool written = add_row_in_cents(ours, layout, columns, f, month_cents_of(f),
+                                    nullptr, split, kept);
+    std::string fresh;
+    std::vector<row_cell> none;
+    EXPECT_EQ(add_row_in_cents(fresh, layout, columns, f, month_cents_of(f),
+                               nullptr, split, none),
+              written)
+        << k;
+    EXPECT_EQ(ours, fresh) << k;
+  }
 }
 
 }  // namespace

@@ -52,40 +52,39 @@ row_layout row_layout_of(const std::vector<std::string>& before,
 bool add_row_in_cents(std::string& out, const row_layout& layout,
                       std::span<const month_column* const> columns,
                       const month_figures& f, const month_cents& cents,
-                      const month_standing* costs, const month_split& split) {
+                      const month_standing* costs, const month_split& split,
+                      std::vector<row_cell>& kept) {
   char line[1024];
   if (!layout.usable || layout.before.size() != columns.size() ||
       columns.size() * column_room + figure_block > sizeof line) {
     return false;
   }
+  kept.resize(columns.size());
   char* at = line;
   for (size_t k = 0; k < columns.size(); ++k) {
     at = put_block(at, layout.before[k]);
     const month_column& c = *columns[k];
+    // The figure, checked to be one a line in cents writes: a figure the
+    // same as the column's last (its cents, a rate's bits) is the text
+    // kept, another is written and kept.
+    uint64_t key = 0;
+    double rate = 0;
     switch (c.form) {
-      case column_form::count: {
-        int n = f.*c.count;
-        if (n < 0) {
-          *at++ = '-';
-        }
-        at = written_digits(at, static_cast<uint64_t>(n < 0 ? -n : n));
+      case column_form::count:
         break;
-      }
-      case column_form::percent: {
-        double x = column_figure(c, f);
-        if (!(std::fabs(x) < 0x1p49)) {
+      case column_form::percent:
+        rate = column_figure(c, f);
+        if (!(std::fabs(rate) < 0x1p49)) {
           return false;
         }
-        at = written_ten_thousandths(at, std::signbit(x),
-                                     rounded_ten_thousandths(x));
+        std::memcpy(&key, &rate, sizeof key);
         break;
-      }
       case column_form::money: {
         const shown_amount& a = cents.*c.amount;
         if (!a.in_cents || a.minus_zero) {
           return false;
         }
-        at = put_cents(at, a.cents);
+        key = static_cast<uint64_t>(a.cents);
         break;
       }
       case column_form::cost: {
@@ -95,7 +94,7 @@ bool add_row_in_cents(std::string& out, const row_layout& layout,
         if (!s.in_cents || (s.costs == 0 && s.cents == 0)) {
           return false;
         }
-        at = put_cents(at, s.cents);
+        key = static_cast<uint64_t>(s.cents);
         break;
       }
       case column_form::part: {
@@ -103,10 +102,35 @@ bool add_row_in_cents(std::string& out, const row_layout& layout,
         if (!p.in_cents) {
           return false;
         }
-        at = put_cents(at, p.cents);
+        key = static_cast<uint64_t>(p.cents);
         break;
       }
     }
+    if (c.form == column_form::count) {
+      int n = f.*c.count;
+      if (n < 0) {
+        *at++ = '-';
+      }
+      at = written_digits(at, static_cast<uint64_t>(n < 0 ? -n : n));
+      continue;
+    }
+    row_cell& cell = kept[k];
+    if (cell.held && cell.key == key) {
+      std::memcpy(at, cell.text, figure_block);
+      at += cell.size;
+      continue;
+    }
+    char* start = at;
+    if (c.form == column_form::percent) {
+      at = written_ten_thousandths(at, std::signbit(rate),
+                                   rounded_ten_thousandths(rate));
+    } else {
+      at = put_cents(at, static_cast<int64_t>(key));
+    }
+    cell.held = true;
+    cell.key = key;
+    cell.size = static_cast<size_t>(at - start);
+    std::memcpy(cell.text, start, figure_block);
   }
   at = put_block(at, layout.after);
   out.append(line, static_cast<size_t>(at - line));

@@ -8,6 +8,7 @@
 #ifndef LOANCOMPARE_REPORTS_MONTH_ROW_H_
 #define LOANCOMPARE_REPORTS_MONTH_ROW_H_
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,16 +37,29 @@ struct row_layout {
 row_layout row_layout_of(const std::vector<std::string>& before,
                          const std::string& after);
 
+// The text a column's figure was last written as (at most a block), and
+// the figure: its cents, or a rate's bits.
+struct row_cell {
+  bool held = false;
+  uint64_t key = 0;
+  char text[figure_block] = {};
+  size_t size = 0;
+};
+
 // Appends the line of month `f` to `out` with the text of `layout`: the
 // shown `columns`' figures, its money from its cents as shown (`cents`),
 // with up-front costs (`costs`, its standing, else null) each loan's cost
 // to date, and the month's parts (`split`), as add_whole(), add_fixed() and
 // add_cents() write them; and returns true. Returns false, and appends
 // nothing, when a figure is not one of those: a rate of 2^49 percent or
-// more or not finite, or a sum not in cents or shown as "-0.00".
+// more or not finite, or a sum not in cents or shown as "-0.00". `kept`
+// holds each column's figure as last written, by the lines before (empty
+// at first): a figure the same as its column's last is copied from there,
+// as the payments and the rate are between changes of rate.
 bool add_row_in_cents(std::string& out, const row_layout& layout,
                       std::span<const month_column* const> columns,
                       const month_figures& f, const month_cents& cents,
-                      const month_standing* costs, const month_split& split);
+                      const month_standing* costs, const month_split& split,
+                      std::vector<row_cell>& kept);
 
 #endif  // LOANCOMPARE_REPORTS_MONTH_ROW_H_

@@ -34,13 +34,14 @@ row_layout csv_layout(std::span<const month_column* const> columns) {
 }
 
 // csv_row() of the shown `columns` with their `layout`, the month's money
-// written from its cents as shown (`cents`).
+// written from its cents as shown (`cents`); `kept`, the fields as the
+// records before wrote them (add_row_in_cents()).
 void add_row(std::string& out, const month_figures& f, const month_cents& cents,
              const month_standing* costs, const month_split& split,
              std::span<const month_column* const> columns,
-             const row_layout& layout) {
+             const row_layout& layout, std::vector<row_cell>& kept) {
   // No field can hold a comma, a quote or a line end, so none is quoted.
-  if (add_row_in_cents(out, layout, columns, f, cents, costs, split)) {
+  if (add_row_in_cents(out, layout, columns, f, cents, costs, split, kept)) {
     return;
   }
   report_text t;
@@ -78,8 +79,9 @@ void csv_row(std::string& out, const month_figures& f,
              const month_standing* costs, const month_split& split) {
   std::span<const month_column* const> columns =
       shown_columns(costs != nullptr);
-  add_row(out, f, month_cents_of(f), costs, split, columns,
-          csv_layout(columns));
+  std::vector<row_cell> kept;
+  add_row(out, f, month_cents_of(f), costs, split, columns, csv_layout(columns),
+          kept);
 }
 
 std::string csv_table(const comparison_record& r) {
@@ -90,10 +92,11 @@ std::string csv_table(const comparison_record& r) {
   csv_header(out, r.costs);
   std::span<const month_column* const> columns = shown_columns(r.costs);
   row_layout layout = csv_layout(columns);
+  std::vector<row_cell> kept;
   for (size_t k = 0; k < r.months.size(); ++k) {
     add_row(out, r.months[k], r.cents.at(k),
             r.costs ? &r.standings.at(k) : nullptr, r.splits.at(k), columns,
-            layout);
+            layout, kept);
   }
   return out;
 }
@@ -120,12 +123,13 @@ std::string csv_tables(const std::vector<comparison_record>& records) {
   end_with("scenario");
   std::span<const month_column* const> columns = shown_columns(first.costs);
   row_layout layout = csv_layout(columns);
+  std::vector<row_cell> kept;
   for (const comparison_record& r : records) {
     std::string_view name = scenario_name(r.scenario);
     for (size_t k = 0; k < r.months.size(); ++k) {
       add_row(out, r.months[k], r.cents.at(k),
               r.costs ? &r.standings.at(k) : nullptr, r.splits.at(k), columns,
-              layout);
+              layout, kept);
       end_with(name);
     }
   }

@@ -241,14 +241,15 @@ std::vector<month_key> month_keys(
 // among them, and each loan's interest and principal of the month
 // (`split`); null where a figure is not finite. A month whose figures are
 // all whole numbers is written by month_row with `layout`, the same keys
-// (and comma) as blocks.
+// (and comma) as blocks, and `kept`, the figures as the months before
+// wrote them.
 void json_month(std::string& out, const month_figures& f,
                 const month_cents& cents, const month_standing* costs,
                 const month_split& split,
                 std::span<const month_column* const> columns,
                 const std::vector<month_key>& keys, const row_layout& layout,
-                bool first) {
-  if (add_row_in_cents(out, layout, columns, f, cents, costs, split)) {
+                std::vector<row_cell>& kept, bool first) {
+  if (add_row_in_cents(out, layout, columns, f, cents, costs, split, kept)) {
     return;
   }
   report_text t;
@@ -325,10 +326,11 @@ void add_pass_members(std::string& out, const comparison_record& r,
     before[0] = ",\n" + before[0];
   }
   row_layout rest = row_layout_of(before, "}");
+  std::vector<row_cell> kept;
   for (size_t k = 0; k < r.months.size(); ++k) {
     json_month(out, r.months[k], r.cents.at(k),
                r.costs ? &r.standings.at(k) : nullptr, r.splits.at(k), columns,
-               keys, k == 0 ? first : rest, k == 0);
+               keys, k == 0 ? first : rest, kept, k == 0);
   }
   out += "]";
 }
