@@ -55,7 +55,8 @@ comparison_record record_begin(const results_request& req) {
   r.horizon = horizon_months(req.terms.length, req.horizon);
   r.keeps_months = req.keep_months;
   r.keeps_costs = req.keep_months && req.keep_costs && r.costs;
-  r.keeps_splits = req.keep_months && req.keep_costs && req.keep_splits;
+  r.keeps_cents = req.keep_months && req.keep_costs;
+  r.keeps_splits = r.keeps_cents && req.keep_splits;
   r.scenario = req.scenario;
   r.scenario_named = req.scenario_named;
   r.scenario_words = scenario_words(req.scenario);
@@ -64,6 +65,9 @@ comparison_record record_begin(const results_request& req) {
     r.months.reserve(n);
     if (r.keeps_costs) {
       r.standings.reserve(n);
+    }
+    if (r.keeps_cents) {
+      r.cents.reserve(n);
     }
     if (r.keeps_splits) {
       r.splits.reserve(n);
@@ -112,11 +116,19 @@ void record_month(comparison_record& r, const month_figures& f,
       r.standings.push_back(standing);
     }
   }
-  if (r.keeps_splits) {
-    r.splits.push_back(
-        split ? *split
-              : split_of(f, r.months.empty() ? nullptr : &r.months.back(),
-                         r.terms.loan));
+  if (r.keeps_cents) {
+    month_cents c = r.cents.empty()
+                        ? month_cents_of(f)
+                        : month_cents_of(f, r.months.back(), r.cents.back());
+    if (r.keeps_splits && split) {
+      r.splits.push_back(*split);
+    } else if (r.keeps_splits) {
+      bool month_1 = r.months.empty();
+      split_of(f, c, month_1 ? nullptr : &r.months.back(),
+               month_1 ? nullptr : &r.cents.back(), r.terms.loan,
+               r.splits.emplace_back());
+    }
+    r.cents.push_back(c);
   }
   if (r.keeps_months) {
     r.months.push_back(f);

@@ -22,18 +22,20 @@
 #include "comparison/loan_terms.h"
 #include "comparison/monthly_run.h"
 #include "reports/comparison_results.h"
+#include "reports/month_cents.h"
 #include "reports/month_split.h"
 
 // What the stage is asked to gather: the terms of the pass, the months
 // named for the horizon table besides the usual ones, and whether every
 // month is kept (for the outputs written from the whole term at once),
-// and each kept month's interest and principal, with up-front costs its
-// standing too (for the outputs that write the month record's columns).
+// and each kept month's sums of money as shown in cents and its interest
+// and principal, with up-front costs its standing too (for the outputs
+// that write the month record's columns).
 struct results_request {
   loan_terms terms;
   std::vector<int> horizon;  // as named (--horizon), in any order
   bool keep_months = false;
-  bool keep_costs = true;   // with keep_months
+  bool keep_costs = true;   // with keep_months, each month's cents too
   bool keep_splits = true;  // with keep_months and keep_costs, each month's
                             // interest and principal (month_split)
   // The terms as the Loan Estimate reads them, where its section or the
@@ -116,6 +118,10 @@ struct comparison_record {
   // With costs, and when asked (keep_costs), also each kept month's
   // standing; the outputs that write each month's costs to date read it.
   std::vector<month_standing> standings;
+  // With its costs asked for (keep_costs), each kept month's sums of money
+  // as shown (month_cents), which the outputs write.
+  bool keeps_cents = false;
+  std::vector<month_cents> cents;
   // When asked (keep_splits), each kept month's interest and principal.
   bool keeps_splits = false;
   std::vector<month_split> splits;
@@ -144,9 +150,9 @@ std::vector<int> horizon_months(int length, const std::vector<int>& extra);
 comparison_record record_begin(const results_request& req);
 
 // Notes month `f`, the month after the latest one noted, and keeps it
-// (its split, and with costs its standing too) when the record keeps its
-// months. The split is `split` where given (a cents ledger's own), else
-// the exact ledger's, from the figures as shown (split_of()).
+// (its cents, its split, and with costs its standing too) when the record
+// keeps its months. The split is `split` where given (a cents ledger's
+// own), else the exact ledger's, from the figures as shown (split_of()).
 void record_month(comparison_record& r, const month_figures& f,
                   const month_split* split = nullptr);
 

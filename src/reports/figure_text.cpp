@@ -1,6 +1,7 @@
 // Figures as text, formatted with std::to_chars, which gives printf's
-// digits at a fraction of its cost, and money with two decimals by a
-// conversion of its own that gives them at a fraction of that.
+// digits at a fraction of its cost; money with two decimals, rates with
+// four and whole counts by a conversion of their own in whole numbers,
+// written two digits at a time, at a fraction of that.
 #include "reports/figure_text.h"
 
 #include <algorithm>
@@ -11,11 +12,11 @@
 #include <cstring>
 #include <string>
 
+#include "reports/figure_digits.h"
+
 namespace {
 
-// The bytes of a figure's text copied as one block (see add_padded); every
-// buffer a figure is written in holds at least these.
-constexpr size_t figure_block = 32;
+using namespace figure_digits;
 
 // Appends the `n` bytes at `text` to a line that has outgrown `line`, or
 // would with them: the line moves to `spill` and grows there.
@@ -74,119 +75,43 @@ void append_spilled(report_text& out, const char* text, size_t n) {
   }
 }
 
-// The cents of `x`, |x| below 2^53, as printf's "%.2f" rounds it: to the
-// nearest cent of x's exact binary value, a tie to the even cent; without
-// the sign. It is worked out in whole numbers, |x| = m / 2^shift with m
-// below 2^53 and shift at least 0, so that 100 * m fits in 64 bits; m and
-// shift are read from the double's bits.
-uint64_t rounded_cents(double x) {
-  uint64_t bits = std::bit_cast<uint64_t>(x);
-  int biased = static_cast<int>(bits >> 52 & 0x7ff);
-  uint64_t m = bits & ((uint64_t{1} << 52) - 1);
-  int shift = 1074;  // a subnormal: m / 2^1074
-  if (biased != 0) {
-    m |= uint64_t{1} << 52;
-    shift = 1075 - biased;
-  }
-  uint64_t scaled = m * 100;
-  // From a shift of 64 on, |x| * 100 is below 2^60 / 2^64: under half a
-  // cent, which rounds to 0.
-  uint64_t cents = 0;
-  if (shift == 0) {
-    cents = scaled;
-  } else if (shift < 64) {
-    cents = scaled >> shift;
-    uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
-    uint64_t half = uint64_t{1} << (shift - 1);
-    cents += rest > half || (rest == half && (cents & 1) != 0);
-  }
-  return cents;
-}
-
-// The ten-thousandths of `x`, |x| below 2^49, as printf's "%.4f" rounds
-// it: to the nearest ten-thousandth of x's exact binary value, a tie to the
-// even one; without the sign. As the cents above, in whole numbers: |x| =
-// m / 2^shift with m below 2^53 and shift at least 4 (that is what |x|
-// below 2^49 gives), so |x| * 10^4 = m * 5^4 / 2^(shift - 4), with m * 625
-// below 2^63, exactly: the quotient is the whole ten-thousandths, the
-// remainder against half the divisor rounds it, with no error anywhere.
-// `shift` below holds shift - 4.
-uint64_t rounded_ten_thousandths(double x) {
-  uint64_t bits = std::bit_cast<uint64_t>(x);
-  int biased = static_cast<int>(bits >> 52 & 0x7ff);
-  uint64_t m = bits & ((uint64_t{1} << 52) - 1);
-  int shift = 1074 - 4;  // a subnormal: m / 2^1074
-  if (biased != 0) {
-    m |= uint64_t{1} << 52;
-    shift = 1075 - 4 - biased;
-  }
-  uint64_t scaled = m * 625;
-  // From a shift of 64 on, |x| * 10^4 is below 2^63 / 2^64: under half a
-  // ten-thousandth, which rounds to 0.
-  uint64_t units = 0;
-  if (shift == 0) {
-    units = scaled;
-  } else if (shift < 64) {
-    units = scaled >> shift;
-    uint64_t rest = scaled & ((uint64_t{1} << shift) - 1);
-    uint64_t half = uint64_t{1} << (shift - 1);
-    units += rest > half || (rest == half && (units & 1) != 0);
-  }
-  return units;
-}
-
-// Writes `negative` and `units` ten-thousandths at `text` ("-4.5000") and
-// returns the end.
-char* written_ten_thousandths(char* text, bool negative, uint64_t units) {
-  char* at = text;
-  if (negative) {
-    *at++ = '-';
-  }
-  at = std::to_chars(at, at + 24, units / 10000).ptr;
-  *at++ = '.';
-  uint64_t part = units % 10000;
-  at[0] = static_cast<char>('0' + part / 1000);
-  at[1] = static_cast<char>('0' + part / 100 % 10);
-  at[2] = static_cast<char>('0' + part / 10 % 10);
-  at[3] = static_cast<char>('0' + part % 10);
-  return at + 4;
-}
-
-// Writes `negative` and `cents` as money at `text` ("-12.34") and returns
-// the end.
-char* written_cents(char* text, bool negative, uint64_t cents) {
-  char* at = text;
-  if (negative) {
-    *at++ = '-';
-  }
-  at = std::to_chars(at, at + 24, cents / 100).ptr;
-  *at++ = '.';
-  *at++ = static_cast<char>('0' + cents % 100 / 10);
-  *at++ = static_cast<char>('0' + cents % 10);
-  return at;
-}
-
 // Writes `negative` and `cents` as money for people at `text`
 // ("-1,234.56") and returns the end: the digits of written_cents(), a comma
-// before each group of three whole digits.
+// before each group of three whole digits. The whole dollars are written
+// from their end, three digits and a comma at a time.
 char* written_grouped_cents(char* text, bool negative, uint64_t cents) {
-  char digits[24];
-  char* end = std::to_chars(digits, digits + sizeof digits, cents / 100).ptr;
-  size_t whole = static_cast<size_t>(end - digits);
   char* at = text;
   if (negative) {
     *at++ = '-';
   }
-  for (size_t i = 0; i < whole; ++i) {
-    if (i > 0 && (whole - i) % 3 == 0) {
-      *at++ = ',';
-    }
-    *at++ = digits[i];
+  uint64_t whole = cents / 100;
+  int digits = digit_count(whole);
+  char* end = at + digits + (digits - 1) / 3;
+  *end = '.';
+  std::memcpy(end + 1, digit_pairs + 2 * (cents - whole * 100), 2);
+  // Groups of three, in 32-bit arithmetic once the rest is below 2^32 (a
+  // division by 1000 there is a multiplication and a shift).
+  while (whole > 0xffffffffu) {
+    uint64_t rest = whole / 1000;
+    uint32_t group = static_cast<uint32_t>(whole - rest * 1000);
+    end -= 3;
+    end[0] = static_cast<char>('0' + group / 100);
+    std::memcpy(end + 1, digit_pairs + 2 * (group % 100), 2);
+    *--end = ',';
+    whole = rest;
   }
-  *at++ = '.';
-  *at++ = static_cast<char>('0' + cents % 100 / 10);
-  *at++ = static_cast<char>('0' + cents % 10);
-  return at;
+  uint32_t small = static_cast<uint32_t>(whole);
+  while (small >= 1000) {
+    uint32_t rest = small / 1000;
+    uint32_t group = small - rest * 1000;
+    end -= 3;
+    end[0] = static_cast<char>('0' + group / 100);
+    std::memcpy(end + 1, digit_pairs + 2 * (group % 100), 2);
+    *--end = ',';
+    small = rest;
+  }
+  put_digits(end, small);
+  return at + digits + (digits - 1) / 3 + 3;
 }
 
 // Copies `len` bytes of a figure at `from` (a sign, digits, decimals; or
@@ -342,37 +267,30 @@ std::string term_text(int months) {
   return out;
 }
 
-bool shown_cents(double x, int64_t& cents) {
-  // Doubles from 2^53 on are whole numbers, with no cents to round; the
-  // largest taken, times 100, stays below 2^63.
-  if (!std::isfinite(x) || std::fabs(x) >= 9.2e16) {
-    return false;
-  }
-  uint64_t size = std::fabs(x) < 0x1p53
-                      ? rounded_cents(x)
-                      : static_cast<uint64_t>(std::fabs(x)) * 100;
-  cents = std::signbit(x) ? -static_cast<int64_t>(size)
-                          : static_cast<int64_t>(size);
-  return true;
-}
-
-void add_cents(report_text& out, int64_t cents) {
+void add_cents_spilled(report_text& out, int64_t cents) {
   char text[figure_block];
   uint64_t size = cents < 0 ? uint64_t{0} - static_cast<uint64_t>(cents)
                             : static_cast<uint64_t>(cents);
   char* end = written_cents(text, cents < 0, size);
-  // Never more than the block (20 digits, a sign and a point): said, so
-  // that no copy of more is made where the padding is inlined.
+  // Never more than the block (17 digits, a sign, a point and the cents):
+  // said, so that no copy of more is made where the padding is inlined.
   add_padded(out, text, std::min(static_cast<size_t>(end - text), figure_block),
              0, align::left, figure_block);
 }
 
 void add_grouped_cents(report_text& out, int64_t cents) {
-  char text[40];
   uint64_t size = cents < 0 ? uint64_t{0} - static_cast<uint64_t>(cents)
                             : static_cast<uint64_t>(cents);
-  *written_grouped_cents(text, cents < 0, size) = '\0';
-  add_text(out, text);
+  // At most 30 bytes: a sign, 17 digits, 5 commas, the point and the cents.
+  if (out.spill.empty() && out.size + figure_block < sizeof out.line) {
+    char* end = written_grouped_cents(out.line + out.size, cents < 0, size);
+    *end = '\0';
+    out.size = static_cast<size_t>(end - out.line);
+    return;
+  }
+  char text[figure_block];
+  char* end = written_grouped_cents(text, cents < 0, size);
+  add_text(out, text, static_cast<size_t>(end - text));
 }
 
 void add_grouped_money(report_text& out, double x, int width, align side) {
@@ -404,10 +322,17 @@ std::string grouped_shown(std::string_view shown) {
   return out;
 }
 
-void add_whole(report_text& out, int n, int width) {
+void add_padded_whole(report_text& out, int n, int width) {
   char text[figure_block];
-  std::to_chars_result r = std::to_chars(text, text + sizeof text, n);
-  add_padded(out, text,
-             std::min(static_cast<size_t>(r.ptr - text), figure_block), width,
-             align::right, figure_block);
+  char* at = text;
+  uint64_t size = static_cast<uint64_t>(n);
+  if (n < 0) {
+    *at++ = '-';
+    size = uint64_t{0} - size;  // |n|, 2^31 for the lowest int too
+  }
+  char* end = written_digits(at, size);
+  // Never more than the block (a sign and 10 digits): said, so that no
+  // copy of more is made where the padding is inlined.
+  add_padded(out, text, std::min(static_cast<size_t>(end - text), figure_block),
+             width, align::right, figure_block);
 }

@@ -3,11 +3,14 @@
 #ifndef LOANCOMPARE_REPORTS_FIGURE_TEXT_H_
 #define LOANCOMPARE_REPORTS_FIGURE_TEXT_H_
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
+
+#include "reports/figure_digits.h"
 
 // Which side of its field a figure stands on when it is shorter.
 enum class align { left, right };
@@ -32,6 +35,23 @@ struct report_text {
 
 // Appends the `len` bytes at `text` as they stand.
 void add_text(report_text& out, const char* text, size_t len);
+
+// The bytes of a short text or a figure copied as one block: every
+// buffer a figure is written in holds at least these.
+constexpr size_t figure_block = 32;
+
+// Appends the first `len` bytes (at most figure_block) of the block
+// `text`, which holds figure_block bytes: a piece of text of a known
+// block, such as a key, copied in a few moves rather than by a call.
+inline void add_block(report_text& out, const char* text, size_t len) {
+  if (out.spill.empty() && out.size + figure_block < sizeof out.line) {
+    std::memcpy(out.line + out.size, text, figure_block);
+    out.size += len;
+    out.line[out.size] = '\0';
+  } else {
+    add_text(out, text, len);
+  }
+}
 
 // Appends `text` as it stands. Inline, so that a line that stays in `line`
 // takes it in one copy, and the length of a literal is known where it is
@@ -58,11 +78,39 @@ void add_fixed(report_text& out, double x, int decimals, int width = 0,
 
 // The cents `x` shows with two decimals, as add_fixed() writes it ("-0.00"
 // is 0 cents): true and `cents` set when `x` is finite and its cents fit
-// in 64 bits (below 9.2e16 in size), else false.
-bool shown_cents(double x, int64_t& cents);
+// in 64 bits (below 9.2e16 in size), else false. Inline, as every month's
+// money is converted here.
+inline bool shown_cents(double x, int64_t& cents) {
+  // Doubles from 2^53 on are whole numbers, with no cents to round; the
+  // largest taken, times 100, stays below 2^63.
+  double size = x < 0 ? -x : x;
+  if (!(size < 9.2e16)) {  // NaNs and infinities too
+    return false;
+  }
+  uint64_t c = size < 0x1p53 ? figure_digits::rounded_cents(x)
+                             : static_cast<uint64_t>(size) * 100;
+  cents = std::signbit(x) ? -static_cast<int64_t>(c) : static_cast<int64_t>(c);
+  return true;
+}
 
-// Appends `cents` as money with two decimals ("1234.50", "-0.01").
-void add_cents(report_text& out, int64_t cents);
+// add_cents() of a line that has outgrown `line`, or would with the figure.
+void add_cents_spilled(report_text& out, int64_t cents);
+
+// Appends `cents` as money with two decimals ("1234.50", "-0.01"). Inline,
+// as every month's money is written here: a line that stays in `line` takes
+// the digits where they stand.
+inline void add_cents(report_text& out, int64_t cents) {
+  if (out.spill.empty() && out.size + figure_block < sizeof out.line) {
+    uint64_t size = cents < 0 ? uint64_t{0} - static_cast<uint64_t>(cents)
+                              : static_cast<uint64_t>(cents);
+    char* end =
+        figure_digits::written_cents(out.line + out.size, cents < 0, size);
+    *end = '\0';
+    out.size = static_cast<size_t>(end - out.line);
+  } else {
+    add_cents_spilled(out, cents);
+  }
+}
 
 // Appends `cents` as money for people: two decimals and a comma between
 // each group of three digits before the point ("1,234.50", "-0.01"), the
@@ -82,9 +130,27 @@ std::string grouped_money_text(double x, int width = 0);
 // digits before the point grouped ("-1,234.50"); text without digits stays.
 std::string grouped_shown(std::string_view shown);
 
+// add_whole() with a width, or of a line that has outgrown `line`.
+void add_padded_whole(report_text& out, int n, int width);
+
 // Appends the whole number `n`, right-aligned in at least `width`
-// characters ("%3d").
-void add_whole(report_text& out, int n, int width = 0);
+// characters ("%3d"). Inline, as every month's counts are written here.
+inline void add_whole(report_text& out, int n, int width = 0) {
+  if (width <= 0 && out.spill.empty() &&
+      out.size + figure_block < sizeof out.line) {
+    char* at = out.line + out.size;
+    uint64_t size = static_cast<uint64_t>(n);
+    if (n < 0) {
+      *at++ = '-';
+      size = uint64_t{0} - size;  // |n|, 2^31 for the lowest int too
+    }
+    char* end = figure_digits::written_digits(at, size);
+    *end = '\0';
+    out.size = static_cast<size_t>(end - out.line);
+  } else {
+    add_padded_whole(out, n, width);
+  }
+}
 
 // add_fixed() and add_whole() of a figure alone, as a string. Defined here,
 // so that the conversions keep their callers in figure_text.cpp alone, as

@@ -237,48 +237,56 @@ void add_chart(page& p, const std::vector<comparison_record>& records) {
 }
 
 // A column's cell text, kept while its figure stays the same: the ARM's
-// rate and payment and the fixed payment change only at a rise, and most
-// of a long table's work would be writing them afresh.
+// rate and payment and the fixed payment change only at a rise, a balance
+// shows the same cents for many months, and most of a long table's work
+// would be writing them afresh.
 struct cell_text {
-  double value = 0;
   bool written = false;
-  std::string text;  // "<td>figure</td>"
+  shown_amount amount;  // the money shown, where it is in cents
+  double value = 0;     // else the figure, bit for bit
+  std::string text;     // "<td>figure</td>"
 };
 
-// Appends a <td> with `x`, the figure of column `col` (money grouped for
-// people), written afresh unless `x` is bit for bit the figure `cell` last
-// held.
-void add_cell(std::string& out, cell_text& cell, const month_column& col,
-              double x) {
-  if (!cell.written || std::memcmp(&cell.value, &x, sizeof x) != 0) {
-    report_text t;
-    add_text(t, "<td>");
-    if (col.form == column_form::money) {
-      add_grouped_money(t, x);
-    } else {
-      add_fixed(t, x, column_decimals(col));
-    }
-    add_text(t, "</td>");
-    cell.value = x;
-    cell.written = true;
-    cell.text.assign(t.view());
+// True when the cell last held the figure `x`, shown as `a` (money in
+// cents: the same cents and sign; else the same bits).
+bool holds(const cell_text& cell, const shown_amount& a, double x) {
+  if (!cell.written || cell.amount.in_cents != a.in_cents) {
+    return false;
   }
-  out += cell.text;
+  return a.in_cents ? cell.amount.cents == a.cents &&
+                          cell.amount.minus_zero == a.minus_zero
+                    : std::memcmp(&cell.value, &x, sizeof x) == 0;
 }
 
-// Appends the literal `markup`, its length known where it is written.
-template <size_t n>
-void add_markup(std::string& out, const char (&markup)[n]) {
-  out.append(markup, n - 1);
+// Appends a <td> with `x`, the figure of column `col` (money grouped for
+// people, from `a`, its cents as shown; a rate's `a` holds no cents),
+// written afresh unless the cell last held it.
+void add_cell(report_text& out, cell_text& cell, const month_column& col,
+              const shown_amount& a, double x) {
+  if (holds(cell, a, x)) {
+    add_text(out, cell.text);
+    return;
+  }
+  // Written into the line, and kept from there.
+  size_t start = out.view().size();
+  add_text(out, "<td>");
+  if (col.form == column_form::money) {
+    add_grouped_amount(out, a, x);
+  } else {
+    add_fixed(out, x, column_decimals(col));
+  }
+  add_text(out, "</td>");
+  cell.written = true;
+  cell.amount = a;
+  cell.value = x;
+  cell.text.assign(out.view().substr(start));
 }
 
 // Appends a <td> with the cost to date `c`.
-void add_cost_cell(std::string& out, const shown_cost& c) {
-  report_text t;
-  add_text(t, "<td>");
-  add_grouped_cost(t, c);
-  add_text(t, "</td>");
-  out += t.view();
+void add_cost_cell(report_text& out, const shown_cost& c) {
+  add_text(out, "<td>");
+  add_grouped_cost(out, c);
+  add_text(out, "</td>");
 }
 
 // The month-by-month table: the month, then the page's columns of the
@@ -315,41 +323,41 @@ void add_months(page& p, const comparison_record& r) {
   const std::vector<month_figures>& months = r.months;
   size_t n = months.size();
   std::vector<cell_text> cells(shown.size());
-  std::string& out = p.out;
+  // Each row is put together in a line of its own, then appended whole.
   for (size_t k = 0; k < n; ++k) {
     const month_figures& f = months[k];
-    report_text number;
-    add_whole(number, f.j);
+    report_text row;
     if (k == 0 || f.year_begins) {
-      report_text year;
-      add_whole(year, f.year);
-      add_markup(out, "<tbody id=\"year-");
-      out += year.view();
-      out += year_head;
-      out += year.view();
-      add_markup(out, "</th></tr>\n");
+      add_text(row, "<tbody id=\"year-");
+      add_whole(row, f.year);
+      add_text(row, year_head);
+      add_whole(row, f.year);
+      add_text(row, "</th></tr>\n");
     }
     if (f.j == marked) {
-      add_markup(out, "<tr id=\"break-even\"><th scope=\"row\">");
-      out += number.view();
-      add_markup(out, "<span class=\"mark\"> break-even</span></th>");
+      add_text(row, "<tr id=\"break-even\"><th scope=\"row\">");
+      add_whole(row, f.j);
+      add_text(row, "<span class=\"mark\"> break-even</span></th>");
     } else {
-      add_markup(out, "<tr><th scope=\"row\">");
-      out += number.view();
-      add_markup(out, "</th>");
+      add_text(row, "<tr><th scope=\"row\">");
+      add_whole(row, f.j);
+      add_text(row, "</th>");
     }
     for (size_t c = 0; c < shown.size(); ++c) {
       const month_column& col = *shown[c];
       if (col.form == column_form::cost) {
-        add_cost_cell(out, r.standings.at(k).*col.cost);
+        add_cost_cell(row, r.standings.at(k).*col.cost);
+      } else if (col.form == column_form::money) {
+        add_cell(row, cells[c], col, r.cents.at(k).*col.amount, f.*col.figure);
       } else {
-        add_cell(out, cells[c], col, column_figure(col, f));
+        add_cell(row, cells[c], col, shown_amount{}, column_figure(col, f));
       }
     }
-    add_markup(out, "</tr>\n");
+    add_text(row, "</tr>\n");
     if (k + 1 == n || months[k + 1].year_begins) {
-      add_markup(out, "</tbody>\n");
+      add_text(row, "</tbody>\n");
     }
+    p.out += row.view();
   }
   p.raw("</table>\n</section>\n");
 }

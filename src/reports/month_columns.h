@@ -9,6 +9,7 @@
 
 #include "comparison/monthly_run.h"
 #include "reports/comparison_results.h"
+#include "reports/month_cents.h"
 #include "reports/month_split.h"
 
 // How a column's figure is written.
@@ -29,7 +30,8 @@ struct month_column {
   column_form form;
   int16_t month_figures::*count = nullptr;  // for a count
   double month_figures::*figure = nullptr;  // for a rate (a fraction) or money
-  shown_cost month_standing::*cost = nullptr;  // for a cost
+  shown_amount month_cents::*amount = nullptr;  // for money, as shown
+  shown_cost month_standing::*cost = nullptr;   // for a cost
   bool costs_only = false;  // shown only when either loan has up-front costs
   shown_part month_split::*part = nullptr;  // for a month's part
 };

@@ -5,20 +5,18 @@
 
 namespace {
 
-// The shown `a` less the shown `b`, in cents where both shown figures and
-// their difference fit in them, else exactly in decimal digits.
-shown_part shown_minus(double a, double b) {
-  shown_part p;
-  std::int64_t x = 0;
-  std::int64_t y = 0;
-  if (shown_cents(a, x) && shown_cents(b, y) &&
-      !__builtin_sub_overflow(x, y, &p.cents)) {
-    return p;
+// Sets `p`, a part in cents, to the shown `a` less the shown `b` (`ca` and
+// `cb` as shown): in cents where both shown figures and their difference
+// fit in them, else exactly in decimal digits.
+inline void shown_minus(double a, const shown_amount& ca, double b,
+                        const shown_amount& cb, shown_part& p) {
+  if (ca.in_cents && cb.in_cents &&
+      !__builtin_sub_overflow(ca.cents, cb.cents, &p.cents)) {
+    return;
   }
   p.in_cents = false;
   p.cents = 0;
   p.text = shown_difference(a, b);
-  return p;
 }
 
 }  // namespace
@@ -27,24 +25,26 @@ bool part_finite(const shown_part& p) {
   return p.in_cents || p.text.find('n') == std::string::npos;
 }
 
-void add_part(report_text& out, const shown_part& p) {
-  if (p.in_cents) {
-    add_cents(out, p.cents);
-  } else {
-    add_text(out, p.text.c_str());
-  }
+void add_part_text(report_text& out, const shown_part& p) {
+  add_text(out, p.text.c_str());
 }
 
-month_split split_of(const month_figures& f, const month_figures* before,
-                     double amount) {
+void split_of(const month_figures& f, const month_cents& c,
+              const month_figures* before, const month_cents* before_c,
+              double amount, month_split& s) {
   double arm_interest = before ? before->total_I_arm : 0.0;
   double fixed_interest = before ? before->total_I_fix : 0.0;
   double arm_owed = before ? before->balance_arm : amount;
   double fixed_owed = before ? before->balance_fix : amount;
-  month_split s;
-  s.arm_interest = shown_minus(f.total_I_arm, arm_interest);
-  s.arm_principal = shown_minus(arm_owed, f.balance_arm);
-  s.fixed_interest = shown_minus(f.total_I_fix, fixed_interest);
-  s.fixed_principal = shown_minus(fixed_owed, f.balance_fix);
-  return s;
+  shown_amount none = amount_in_cents(0);
+  shown_amount borrowed = before_c ? none : shown_amount_of(amount);
+  shown_minus(f.total_I_arm, c.arm_interest_to_date, arm_interest,
+              before_c ? before_c->arm_interest_to_date : none, s.arm_interest);
+  shown_minus(arm_owed, before_c ? before_c->arm_balance : borrowed,
+              f.balance_arm, c.arm_balance, s.arm_principal);
+  shown_minus(f.total_I_fix, c.fixed_interest_to_date, fixed_interest,
+              before_c ? before_c->fixed_interest_to_date : none,
+              s.fixed_interest);
+  shown_minus(fixed_owed, before_c ? before_c->fixed_balance : borrowed,
+              f.balance_fix, c.fixed_balance, s.fixed_principal);
 }

@@ -7,6 +7,7 @@
 
 #include "reports/figure_text.h"
 #include "reports/month_columns.h"
+#include "reports/month_row.h"
 
 void csv_header(std::string& out, bool costs) {
   bool first = true;
@@ -22,11 +23,27 @@ void csv_header(std::string& out, bool costs) {
 
 namespace {
 
-// csv_row() of the shown `columns`.
-void add_row(std::string& out, const month_figures& f,
+// The text around a record's fields: a comma before each but the first,
+// CR LF after the last.
+row_layout csv_layout(std::span<const month_column* const> columns) {
+  std::vector<std::string> before(columns.size(), ",");
+  if (!before.empty()) {
+    before[0] = "";
+  }
+  return row_layout_of(before, "\r\n");
+}
+
+// csv_row() of the shown `columns` with their `layout`, the month's money
+// written from its cents as shown (`cents`); `kept`, the fields as the
+// records before wrote them (add_row_in_cents()).
+void add_row(std::string& out, const month_figures& f, const month_cents& cents,
              const month_standing* costs, const month_split& split,
-             std::span<const month_column* const> columns) {
+             std::span<const month_column* const> columns,
+             const row_layout& layout, std::vector<row_cell>& kept) {
   // No field can hold a comma, a quote or a line end, so none is quoted.
+  if (add_row_in_cents(out, layout, columns, f, cents, costs, split, kept)) {
+    return;
+  }
   report_text t;
   bool first = true;
   for (const month_column* c : columns) {
@@ -39,8 +56,10 @@ void add_row(std::string& out, const month_figures& f,
         add_whole(t, f.*c->count);
         break;
       case column_form::percent:
-      case column_form::money:
         add_fixed(t, column_figure(*c, f), column_decimals(*c));
+        break;
+      case column_form::money:
+        add_amount(t, cents.*c->amount, f.*c->figure);
         break;
       case column_form::cost:
         add_cost(t, (*costs).*c->cost);
@@ -58,7 +77,11 @@ void add_row(std::string& out, const month_figures& f,
 
 void csv_row(std::string& out, const month_figures& f,
              const month_standing* costs, const month_split& split) {
-  add_row(out, f, costs, split, shown_columns(costs != nullptr));
+  std::span<const month_column* const> columns =
+      shown_columns(costs != nullptr);
+  std::vector<row_cell> kept;
+  add_row(out, f, month_cents_of(f), costs, split, columns, csv_layout(columns),
+          kept);
 }
 
 std::string csv_table(const comparison_record& r) {
@@ -68,9 +91,12 @@ std::string csv_table(const comparison_record& r) {
   out.reserve(128 + r.months.size() * (r.costs ? 152 : 128));
   csv_header(out, r.costs);
   std::span<const month_column* const> columns = shown_columns(r.costs);
+  row_layout layout = csv_layout(columns);
+  std::vector<row_cell> kept;
   for (size_t k = 0; k < r.months.size(); ++k) {
-    add_row(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr,
-            r.splits.at(k), columns);
+    add_row(out, r.months[k], r.cents.at(k),
+            r.costs ? &r.standings.at(k) : nullptr, r.splits.at(k), columns,
+            layout, kept);
   }
   return out;
 }
@@ -96,11 +122,14 @@ std::string csv_tables(const std::vector<comparison_record>& records) {
   csv_header(out, first.costs);
   end_with("scenario");
   std::span<const month_column* const> columns = shown_columns(first.costs);
+  row_layout layout = csv_layout(columns);
+  std::vector<row_cell> kept;
   for (const comparison_record& r : records) {
     std::string_view name = scenario_name(r.scenario);
     for (size_t k = 0; k < r.months.size(); ++k) {
-      add_row(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr,
-              r.splits.at(k), columns);
+      add_row(out, r.months[k], r.cents.at(k),
+              r.costs ? &r.standings.at(k) : nullptr, r.splits.at(k), columns,
+              layout, kept);
       end_with(name);
     }
   }

@@ -1,7 +1,9 @@
 // The JSON document: the terms, the payments, the summary and the months.
 #include "reports/table_json.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "reports/estimate_text.h"
 #include "reports/figure_text.h"
 #include "reports/month_columns.h"
+#include "reports/month_row.h"
 #include "reports/shown_figures.h"
 #include "reports/term_rows.h"
 
@@ -210,43 +213,70 @@ std::string summary_object(const comparison_record& r, bool estimate) {
          (estimate ? estimate_members(r) : std::string()) + "}";
 }
 
+// A shown column's key as it stands in a month ("{\"month\":",
+// ",\"year\":", ...), and, where it is no longer than a block, in a block
+// of its own, copied as one.
+struct month_key {
+  std::string text;
+  char block[figure_block] = {};
+};
+
+// The keys of the `columns` shown, in order.
+std::vector<month_key> month_keys(
+    std::span<const month_column* const> columns) {
+  std::vector<month_key> keys;
+  for (const month_column* c : columns) {
+    month_key k;
+    k.text = (keys.empty() ? "{\"" : ",\"") + std::string(c->key) + "\":";
+    std::memcpy(k.block, k.text.data(), std::min(k.text.size(), figure_block));
+    keys.push_back(k);
+  }
+  return keys;
+}
+
 // Appends the record of month `f`, after a comma unless it is the
-// `first`: the shown columns' figures (month_columns.h) under their keys;
-// with up-front costs (`costs`, its standing, else null) each loan's cost
-// to date among them, and each loan's interest and principal of the month
-// (`split`); null where a figure is not finite.
+// `first`: the shown `columns`' figures (month_columns.h) under their
+// `keys`, its money written from its cents as shown (`cents`); with up-
+// front costs (`costs`, its standing, else null) each loan's cost to date
+// among them, and each loan's interest and principal of the month
+// (`split`); null where a figure is not finite. A month whose figures are
+// all whole numbers is written by month_row with `layout`, the same keys
+// (and comma) as blocks, and `kept`, the figures as the months before
+// wrote them.
 void json_month(std::string& out, const month_figures& f,
-                const month_standing* costs, const month_split& split,
-                bool first) {
-  // Each shown column's key as it stands in a month: "{\"month\":",
-  // ",\"year\":", ..., made once for either set of columns.
-  auto keys_of = [](bool with) {
-    std::vector<std::string> keys;
-    for (const month_column* c : shown_columns(with)) {
-      keys.push_back((keys.empty() ? "{\"" : ",\"") + std::string(c->key) +
-                     "\":");
-    }
-    return keys;
-  };
-  static const std::vector<std::string> keys_with = keys_of(true);
-  static const std::vector<std::string> keys_without = keys_of(false);
-  const std::vector<std::string>& keys = costs ? keys_with : keys_without;
-  std::span<const month_column* const> columns =
-      shown_columns(costs != nullptr);
+                const month_cents& cents, const month_standing* costs,
+                const month_split& split,
+                std::span<const month_column* const> columns,
+                const std::vector<month_key>& keys, const row_layout& layout,
+                std::vector<row_cell>& kept, bool first) {
+  if (add_row_in_cents(out, layout, columns, f, cents, costs, split, kept)) {
+    return;
+  }
   report_text t;
   if (!first) {
     add_text(t, ",\n");
   }
   for (size_t k = 0; k < columns.size(); ++k) {
     const month_column& c = *columns[k];
-    add_text(t, keys[k]);
+    const month_key& key = keys[k];
+    if (key.text.size() <= figure_block) {
+      add_block(t, key.block, key.text.size());
+    } else {
+      add_text(t, key.text);
+    }
     switch (c.form) {
       case column_form::count:
         add_whole(t, f.*c.count);
         break;
       case column_form::percent:
-      case column_form::money:
         add_number(t, column_figure(c, f), column_decimals(c));
+        break;
+      case column_form::money:
+        if ((cents.*c.amount).in_cents) {
+          add_amount(t, cents.*c.amount, f.*c.figure);
+        } else {
+          add_number(t, f.*c.figure, 2);
+        }
         break;
       case column_form::cost:
         add_json_cost(t, (*costs).*c.cost);
@@ -269,42 +299,73 @@ std::string json_string(std::string_view text) {
   return "\"" + std::string(text) + "\"";
 }
 
-// The payments, the summary and the months of `r`, each after its key,
-// one a line, as members of an object; the summary with the Loan
-// Estimate's members where `estimate` (the terms' own, given once).
-std::string pass_members(const comparison_record& r, bool estimate) {
+// Appends the payments, the summary and the months of `r`, each after
+// its key, one a line, as members of an object; the summary with the Loan
+// Estimate's members where `estimate` (the terms' own, given once). The
+// months go straight into `out`, which is made room for once.
+void add_pass_members(std::string& out, const comparison_record& r,
+                      bool estimate) {
   std::string payments = payment_object(r.first);
   for (const month_figures& rise : r.rises) {
     payments += ",\n";
     payments += payment_object(rise);
   }
-  std::string out = member("payments", "[\n" + payments + "]", true) + ",\n" +
-                    member("summary", summary_object(r, estimate), true) +
-                    ",\n\"months\":[\n";
-  out.reserve(out.size() + r.months.size() * 330 + 4);
-  for (size_t k = 0; k < r.months.size(); ++k) {
-    json_month(out, r.months[k], r.costs ? &r.standings.at(k) : nullptr,
-               r.splits.at(k), k == 0);
+  out += member("payments", "[\n" + payments + "]", true);
+  out += ",\n";
+  out += member("summary", summary_object(r, estimate), true);
+  out += ",\n\"months\":[\n";
+  out.reserve(out.size() + r.months.size() * (r.costs ? 380 : 330) + 4);
+  std::span<const month_column* const> columns = shown_columns(r.costs);
+  std::vector<month_key> keys = month_keys(columns);
+  std::vector<std::string> before;
+  for (const month_key& key : keys) {
+    before.push_back(key.text);
   }
-  return out + "]";
+  row_layout first = row_layout_of(before, "}");
+  if (!before.empty()) {
+    before[0] = ",\n" + before[0];
+  }
+  row_layout rest = row_layout_of(before, "}");
+  std::vector<row_cell> kept;
+  for (size_t k = 0; k < r.months.size(); ++k) {
+    json_month(out, r.months[k], r.cents.at(k),
+               r.costs ? &r.standings.at(k) : nullptr, r.splits.at(k), columns,
+               keys, k == 0 ? first : rest, kept, k == 0);
+  }
+  out += "]";
 }
 
-// The document's members up to its end.
-std::string first_members(const comparison_record& r) {
-  return std::string("{") + member("terms", terms_object(r), true) + ",\n" +
-         member("scenario", json_string(r.scenario_words), true) + ",\n" +
-         pass_members(r, true);
+// Appends the document's members up to its end.
+void add_first_members(std::string& out, const comparison_record& r) {
+  out += "{";
+  out += member("terms", terms_object(r), true);
+  out += ",\n";
+  out += member("scenario", json_string(r.scenario_words), true);
+  out += ",\n";
+  add_pass_members(out, r, true);
 }
 
 }  // namespace
 
 std::string json_document(const comparison_record& r) {
-  return first_members(r) + "}\n";
+  std::string out;
+  add_first_members(out, r);
+  out += "}\n";
+  return out;
 }
 
 std::string json_document(const std::vector<comparison_record>& records) {
   const comparison_record& first = records.front();
-  std::string out = first_members(first);
+  std::string out;
+  if (first.scenario_named) {
+    // Room for every record's months at once.
+    size_t months = 0;
+    for (const comparison_record& r : records) {
+      months += r.months.size();
+    }
+    out.reserve(8192 + months * (first.costs ? 380 : 330));
+  }
+  add_first_members(out, first);
   if (first.scenario_named) {
     out += ",\n\"scenarios\":[\n";
     for (size_t k = 0; k < records.size(); ++k) {
@@ -312,10 +373,11 @@ std::string json_document(const std::vector<comparison_record>& records) {
       out += k == 0 ? "{" : ",\n{";
       out += member("name", json_string(scenario_name(r.scenario)), true);
       out += ",\n";
-      out += pass_members(r, &r == &first);
+      add_pass_members(out, r, &r == &first);
       out += "}";
     }
     out += "]";
   }
-  return out + "}\n";
+  out += "}\n";
+  return out;
 }
