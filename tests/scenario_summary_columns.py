@@ -7,6 +7,8 @@ the exact model's months (check_columns)."""
 import re
 from fractions import Fraction as F
 
+from figures_kept_words import grouped
+
 
 def course(records, with_costs):
     """The months in which the ARM's cost to date as shown first rises
@@ -26,19 +28,6 @@ def break_even(records, with_costs):
     the first; or None."""
     first, again, _ = course(records, with_costs)
     return None if first == 1 and again is None else first
-
-
-def grouped(text):
-    """Money written with two decimals ("1234567.50") as the summary writes
-    it for people: a comma between each group of three digits before the
-    point ("1,234,567.50")."""
-    sign = "-" if text.startswith("-") else ""
-    whole, point, rest = text[len(sign):].partition(".")
-    groups = []
-    while len(whole) > 3:
-        groups.insert(0, whole[-3:])
-        whole = whole[:-3]
-    return sign + ",".join([whole] + groups) + point + rest
 
 
 def horizon(n):
