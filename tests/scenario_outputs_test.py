@@ -32,13 +32,22 @@ loan by the same walk at its one rate. Then:
   break-even month, in order. The form side by side is read in
   scenario_summary_columns.py.
 
-The chart: each scenario's curve named, every curve within the panel; the
-page: each scenario's answer, named. The horizon tables of the form one
-after another and the figures of the page and the chart are not worked
-out here.
+The chart: each scenario's curve named, every curve within the panel, the
+break-even mark named as the first scenario's; the page: each scenario's
+answer, named; each scenario's payments table (the months from 1 and from
+each month whose ARM rate or payment shows new, the rate and both
+payments) and horizon table (each month of the horizon, both loans' costs
+to date and balances, which has cost less and by how much, the difference
+of the costs as shown), in the order named, each caption naming its
+scenario; and one month-by-month table, the first scenario's, every month
+as the model shows it, its caption naming that scenario and pointing to
+the CSV and the JSON, its break-even row that scenario's. The horizon
+tables of the summary's form one after another and the chart's other
+figures are not worked out here.
 Usage: scenario_outputs_test.py FIXTURES_DIR; exits 0 when all holds."""
 
 import csv
+import html
 import io
 import json
 import os
@@ -50,7 +59,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from arm_schedule_figures import (cents, note_rates, percent,  # noqa: E402
                                   walk_rates)
 from scenario_summary_columns import (break_even, check_columns,  # noqa: E402
-                                      grouped)
+                                      course, grouped)
 
 WORDS = {
     "worst": "worst case: every adjustment as high as the caps allow",
@@ -188,7 +197,9 @@ def check(fixtures, name, words, failures):
     with open(os.path.join(fixtures, name + ".summary.txt"),
               encoding="utf-8") as f:
         summary = f.read()
-    check_chart_and_page(fixtures, name, names, fail)
+    check_chart_and_page(fixtures, name, names, want[names[0]], with_costs,
+                         fail)
+    check_page_tables(fixtures, name, v, names, want, with_costs, fail)
     side_by_side = "The ARM in each scenario, a column each below:" in summary
     if side_by_side == (name in SEQUENTIAL):
         fail("the summary gives its scenarios " +
@@ -219,7 +230,8 @@ def check(fixtures, name, words, failures):
                  f"the model's {be}")
 
 
-def check_chart_and_page(fixtures, name, names, fail):
+def check_chart_and_page(fixtures, name, names, want_first, with_costs,
+                         fail):
     """The chart's fan: the first scenario's curve, then each other's,
     named in the legend, every vertex within the interest panel (the scales
     take in every scenario); the page's answer of each scenario."""
@@ -228,6 +240,11 @@ def check_chart_and_page(fixtures, name, names, fail):
     if f'id="scenario" text-anchor="end" font-size="11">ARM: ' \
             f'{WORDS[names[0]]}</text>' not in svg:
         fail("the chart does not name its first scenario")
+    be = course(want_first, with_costs)[0]
+    if be and (f">Break-even (ARM, {names[0]}): month {be} (" not in svg or
+               f">Break-even (ARM, {names[0]}), month {be}<" not in svg):
+        fail(f"the chart's break-even mark is not named {names[0]}'s, "
+             f"month {be}")
     if f">ARM, {names[0]} (total " not in svg:
         fail(f"the chart's legend does not name {names[0]}")
     for s in names[1:]:
@@ -247,6 +264,133 @@ def check_chart_and_page(fixtures, name, names, fail):
         if (f'<section id="answer{tail}">' not in page or
                 f'<p id="scenario{tail}">ARM: {WORDS[s]}.</p>' not in page):
             fail(f"the page has no answer of {s}")
+
+
+def title(scenario):
+    """The scenario as the page names it in a caption: its words up to
+    their colon."""
+    return WORDS[scenario].split(":")[0]
+
+
+def table_rows(table):
+    """Each row of an HTML table's body: its heading, then its cells, the
+    page's references read back."""
+    rows = []
+    for head, cells in re.findall(
+            r'<tr(?: id="break-even")?><th scope="row">(.*?)</th>(.*?)</tr>',
+            table):
+        cells = re.findall(r"<td[^>]*>(.*?)</td>", cells)
+        rows.append([html.unescape(c) for c in [head] + cells])
+    return rows
+
+
+def horizon_months(n, extra):
+    """The months of the horizon table: whole years 1, 2, 3, 5, 7, 10, 15,
+    20, 25 and 30 within the term, its last month and each named."""
+    years = [12 * y for y in (1, 2, 3, 5, 7, 10, 15, 20, 25, 30)]
+    return sorted({j for j in years + [n] + extra if 1 <= j <= n})
+
+
+def years_short(j):
+    out = f"{j // 12} yr{'s' if j // 12 != 1 else ''}" if j >= 12 else ""
+    if j % 12:
+        out += (" " if out else "") + \
+            f"{j % 12} mo{'s' if j % 12 != 1 else ''}"
+    return out
+
+
+def check_page_tables(fixtures, name, v, names, want, with_costs, fail):
+    """The page's payments and horizon tables, one a scenario in the order
+    named, and its one month-by-month table of the first scenario."""
+    with open(os.path.join(fixtures, name + ".html"), encoding="utf-8") as f:
+        page = f.read()
+    n = int(v["-m"])
+    extra = [int(j) for j in v.get("--horizon", "").split(",") if j]
+    for part, section in (("schedule", "Payments"),
+                          ("horizon", "If you sell or refinance")):
+        m = re.search(f'<section id="{part}">\n<h2>{section}</h2>\n(.*?)'
+                      f'</section>', page, re.S)
+        ids = re.findall(r'<table id="([^"]*)">', m[1]) if m else []
+        if ids != [f"{part}-{s}" for s in names]:
+            fail(f"the page's {part} tables are {ids}")
+    for s in names:
+        records = want[s]
+        schedule = re.search(
+            f'<table id="schedule-{s}">\n<caption>(.*?)</caption>(.*?)'
+            f'</table>', page, re.S)
+        if not schedule or html.unescape(schedule[1]) != (
+                f"Monthly payments, {title(s)}: the ARM's, from each month "
+                "its rate changes, and the fixed loan's"):
+            fail(f"the page's payments caption of {s}: "
+                 f"{schedule[1] if schedule else None}")
+            continue
+        starts = [k for k, r in enumerate(records)
+                  if k == 0 or r[3:5] != records[k - 1][3:5]]
+        expected = []
+        for i, k in enumerate(starts):
+            to = starts[i + 1] if i + 1 < len(starts) else n
+            months = f"{k + 1}\u2013{to}" if to > k + 1 else str(k + 1)
+            r = records[k]
+            expected.append([months, r[3] + " %", grouped(r[4]),
+                             grouped(r[5])])
+        got = table_rows(schedule[2])
+        if got != expected:
+            fail(f"the page's payments of {s}: {got}, the model's {expected}")
+        horizon = re.search(
+            f'<table id="horizon-{s}">\n<caption>(.*?)</caption>(.*?)'
+            f'</table>', page, re.S)
+        paid = ("interest and up-front costs" if with_costs
+                else "the interest paid")
+        if not horizon or html.unescape(horizon[1]) != (
+                f"Sold or refinanced after so many months, {title(s)}: what "
+                f"each loan has cost by then ({paid}), what is still owed, "
+                "and which has cost less"):
+            fail(f"the page's horizon caption of {s}: "
+                 f"{horizon[1] if horizon else None}")
+            continue
+        expected = []
+        for j in horizon_months(n, extra):
+            r = records[j - 1]
+            arm, fixed = (r[10], r[11]) if with_costs else (r[6], r[7])
+            d = F(arm) - F(fixed)
+            cheaper = (f"fixed, {grouped(f'{float(d):.2f}')}" if d > 0 else
+                       f"ARM, {grouped(f'{float(-d):.2f}')}" if d < 0 else
+                       "neither")
+            expected.append([str(j), years_short(j), grouped(fixed),
+                             grouped(r[9]), grouped(arm), grouped(r[8]),
+                             cheaper])
+        got = table_rows(horizon[2])
+        if got != expected:
+            fail(f"the page's horizon of {s}: {got}, the model's {expected}")
+    months = re.search(r'<section id="months">\n<h2>Month by month</h2>\n'
+                       r'<table>\n<caption>(.*?)</caption>(.*?)</section>',
+                       page, re.S)
+    if not months or "<table" in months[2]:
+        fail("the page has not one month-by-month table")
+        return
+    caption = html.unescape(months[1])
+    if (not caption.startswith(f"Every month, {title(names[0])}: ") or
+            not caption.endswith(". The ARM's figures are the first "
+                                 "scenario's; the CSV and the JSON (--csv, "
+                                 "--json) give every scenario's months")):
+        fail(f"the page's month table's caption: {caption!r}")
+    first = want[names[0]]
+    shown = [[str(int(r[0]))] + [r[3]] + [grouped(x) for x in
+                                           r[4:12 if with_costs else 10]]
+             for r in first]
+    got = table_rows(months[2])
+    got = [[r[0].split("<")[0]] + r[1:] for r in got]
+    if got != shown:
+        bad = next((k for k in range(min(len(got), len(shown)))
+                    if got[k] != shown[k]), min(len(got), len(shown)))
+        fail(f"the page's month {bad + 1}: "
+             f"{got[bad] if bad < len(got) else None}, the model's (of "
+             f"{names[0]}) {shown[bad] if bad < len(shown) else None}")
+    be = break_even(first, with_costs)
+    marked = re.search(r'<tr id="break-even"><th scope="row">(\d+)<', page)
+    if (int(marked[1]) if marked else None) != (be or None):
+        fail(f"the page marks month {marked[1] if marked else None} as the "
+             f"break-even, the model's of {names[0]} {be}")
 
 
 def main():

@@ -293,8 +293,8 @@ void draw_backing(std::string& out, const box& b) {
 }
 
 // The break-even mark across both panels, with a ring on the ARM's curve,
-// and its label beside it, clear of the curves.
-void draw_break_even(std::string& out, const chart_plan& p) {
+// and its label beside it, clear of the curves; its scenario's, named.
+void draw_break_even(std::string& out, const chart_plan& p, bool several) {
   const month_standing& shown = p.record.course.break_even;
   const month_figures& f = shown.f;
   double x = p.scale.x(p.break_even);
@@ -309,7 +309,7 @@ void draw_break_even(std::string& out, const chart_plan& p) {
   }
   svg_group_end(out);
 
-  std::string head = "Break-even: month ";
+  std::string head = break_even_words(p.record, several) + ": month ";
   svg_whole(head, p.break_even);
   head += " (year ";
   svg_whole(head, f.year);
@@ -376,7 +376,7 @@ void draw_legend(std::string& out, const chart_plan& p, bool several) {
             svg_attr("stroke", L::fixed_colour),
         "Fixed rate" + (total + fixed_end) + ")");
   if (p.break_even > 0) {
-    std::string text = "Break-even, month ";
+    std::string text = break_even_words(p.record, several) + ", month ";
     svg_whole(text, p.break_even);
     svg_line(out, x + 15, y - 12, x + 15, y + 4,
              "stroke-width=\"2\" " + svg_attr("stroke", L::mark_colour));
@@ -426,7 +426,7 @@ std::string drawn_chart(const comparison_record& r,
   draw_rate_band(out, p);
   draw_fan_rates(out, others, p.scale);
   if (p.break_even > 0) {
-    draw_break_even(out, p);
+    draw_break_even(out, p, !others.empty());
   } else {
     draw_no_break_even(out, p);
   }

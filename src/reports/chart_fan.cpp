@@ -51,6 +51,12 @@ void draw_scenario_words(std::string& out, const comparison_record& r,
            "ARM: " + r.scenario_words);
 }
 
+std::string break_even_words(const comparison_record& r, bool several) {
+  return several ? "Break-even (ARM, " +
+                       std::string(scenario_name(r.scenario)) + ")"
+                 : std::string("Break-even");
+}
+
 void draw_fan_curves(std::string& out,
                      std::span<const comparison_record> others,
                      const chart_scale& s, bool costs,

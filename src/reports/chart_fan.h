@@ -23,6 +23,10 @@ void draw_left_out(std::string& out, const std::vector<month_figures>& months);
 void draw_scenario_words(std::string& out, const comparison_record& r,
                          bool left_out);
 
+// What the break-even mark of `r` is called: "Break-even", and with
+// `several` scenarios drawn, whose it is: "Break-even (ARM, worst)".
+std::string break_even_words(const comparison_record& r, bool several);
+
 // The ARM curve of each of `others` (the scenarios after the first, each
 // of which kept its months), solid in a colour and a dash of its own, id
 // "arm-curve-NAME" ("arm-curve-best"), on the scale `s`; costs to date with

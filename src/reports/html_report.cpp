@@ -8,10 +8,10 @@
 #include "reports/chart.h"
 #include "reports/figure_text.h"
 #include "reports/html_estimate.h"
+#include "reports/html_scenarios.h"
 #include "reports/html_style.h"
 #include "reports/month_columns.h"
 #include "reports/shown_figures.h"
-#include "reports/summary_sentences.h"
 #include "reports/svg.h"
 #include "reports/term_rows.h"
 
@@ -101,8 +101,7 @@ void add_answer(page& p, const comparison_record& r, bool first = true) {
       first ? std::string() : "-" + std::string(scenario_name(r.scenario));
   p.raw("<section id=\"answer" + tail + "\">\n<h2>");
   p.text(first ? std::string("The answer")
-               : "The answer, " +
-                     r.scenario_words.substr(0, r.scenario_words.find(':')));
+               : "The answer, " + scenario_title(r));
   p.raw("</h2>\n<p id=\"scenario" + tail + "\">");
   p.text("ARM: " + r.scenario_words + ".");
   p.raw("</p>\n<p id=\"to-the-end" + tail + "\">");
@@ -132,76 +131,6 @@ void add_answer(page& p, const comparison_record& r, bool first = true) {
   p.raw("</tbody>\n</table>\n</section>\n");
 }
 
-// The schedule: a row for each payment the ARM has, from the month it
-// begins to the month before the next.
-void add_schedule(page& p, const comparison_record& r) {
-  p.raw(
-      "<section id=\"schedule\">\n<h2>Payments</h2>\n<table>\n"
-      "<caption>Monthly payments: the ARM's, from each month its rate "
-      "changes, and the fixed loan's</caption>\n<thead><tr>"
-      "<th scope=\"col\">Months</th><th scope=\"col\">ARM rate</th>"
-      "<th scope=\"col\">ARM payment</th>"
-      "<th scope=\"col\">Fixed payment</th></tr></thead>\n<tbody>\n");
-  std::vector<const month_figures*> starts = {&r.first};
-  for (const month_figures& rise : r.rises) {
-    starts.push_back(&rise);
-  }
-  for (size_t k = 0; k < starts.size(); ++k) {
-    const month_figures& f = *starts[k];
-    int to = k + 1 < starts.size() ? starts[k + 1]->j - 1 : r.terms.length;
-    p.raw("<tr><th scope=\"row\">");
-    p.text(to > f.j ? whole_text(f.j) + "\u2013" + whole_text(to)
-                    : whole_text(f.j));
-    p.raw("</th><td>");
-    p.text(percent_text(f.arm_i));
-    p.raw("</td><td>");
-    p.text(grouped_money_text(f.month_arm));
-    p.raw("</td><td>");
-    p.text(grouped_money_text(f.month));
-    p.raw("</td></tr>\n");
-  }
-  p.raw("</tbody>\n</table>\n</section>\n");
-}
-
-// The horizon table: for each month the summary keeps, what each loan has
-// cost a borrower who sells or refinances then, what is still owed, and
-// which has cost less.
-void add_horizon(page& p, const comparison_record& r) {
-  p.raw(
-      "<section id=\"horizon\">\n<h2>If you sell or refinance</h2>\n"
-      "<table>\n<caption>");
-  p.text(r.words.horizon_heading);
-  p.raw(
-      "</caption>\n<thead><tr><th scope=\"col\">After month</th>"
-      "<th scope=\"col\" class=\"words\">In years</th>"
-      "<th scope=\"col\">Fixed loan: cost</th>"
-      "<th scope=\"col\">Fixed loan: owed</th>"
-      "<th scope=\"col\">ARM: cost</th>"
-      "<th scope=\"col\">ARM: owed</th>"
-      "<th scope=\"col\" class=\"words\">Cheaper</th></tr></thead>\n"
-      "<tbody>\n");
-  for (const horizon_row& row : r.horizon_rows) {
-    const month_standing& s = row.s;
-    const month_figures& f = s.f;
-    p.raw("<tr><th scope=\"row\">");
-    p.text(whole_text(f.j));
-    p.raw("</th><td class=\"words\">");
-    p.text(years_short(f.j));
-    p.raw("</td>");
-    for (const std::string& v :
-         {grouped_cost_text(s.fixed), grouped_money_text(f.balance_fix),
-          grouped_cost_text(s.arm), grouped_money_text(f.balance_arm)}) {
-      p.raw("<td>");
-      p.text(v);
-      p.raw("</td>");
-    }
-    p.raw("<td class=\"words\">");
-    p.text(row.words);
-    p.raw("</td></tr>\n");
-  }
-  p.raw("</tbody>\n</table>\n</section>\n");
-}
-
 // The chart, inline: the SVG document without its XML declaration, and
 // with a description after its title.
 void add_chart(page& p, const std::vector<comparison_record>& records) {
@@ -228,7 +157,8 @@ void add_chart(page& p, const std::vector<comparison_record>& records) {
         std::string(records.size() > 1
                         ? " Beside them, each other scenario's ARM curve and "
                           "rate, in a colour and a dash of its own, named in "
-                          "the legend."
+                          "the legend; the break-even marked is that of the "
+                          "solid orange line, the first scenario's."
                         : ""));
     p.raw("</desc>");
     p.raw(whole_svg.substr(title_end));
@@ -291,19 +221,32 @@ void add_cost_cell(report_text& out, const shown_cost& c) {
 
 // The month-by-month table: the month, then the page's columns of the
 // month record (month_columns.h); with up-front costs, each loan's cost to
-// date too, the figures its break-even row is marked by.
-void add_months(page& p, const comparison_record& r) {
+// date too, the figures its break-even row is marked by. One table, of
+// `r`: when `others` (other scenarios follow it), its caption names its
+// scenario and says where every scenario's months are (a table a scenario
+// would make a long page that many times as long).
+void add_months(page& p, const comparison_record& r, bool others) {
   bool costs = r.costs;
-  p.raw(costs ? "<section id=\"months\">\n<h2>Month by month</h2>\n<table>\n"
-                "<caption>Every month: the ARM's rate and payment, the fixed "
-                "payment, the interest paid to date, the balance owed and "
-                "the cost to date (interest and the costs paid at the start) "
-                "under each "
-                "loan"
-              : "<section id=\"months\">\n<h2>Month by month</h2>\n<table>\n"
-                "<caption>Every month: the ARM's rate and payment, the fixed "
-                "payment, the interest paid to date and the balance owed "
-                "under each loan");
+  std::string caption =
+      costs ? "Every month: the ARM's rate and payment, the fixed payment, "
+              "the interest paid to date, the balance owed and the cost to "
+              "date (interest and the costs paid at the start) under each loan"
+            : "Every month: the ARM's rate and payment, the fixed payment, "
+              "the interest paid to date and the balance owed under each "
+              "loan";
+  if (others) {
+    caption = caption_of(caption, r) +
+              ". The ARM's figures are the first scenario's; the CSV and the "
+              "JSON (--csv, --json) give every scenario's months";
+  }
+  p.raw("<section id=\"months\">\n<h2>Month by month</h2>\n<table>\n<caption>");
+  // The caption of one scenario as it has always been written, its
+  // apostrophes as they are; the page's own words otherwise escaped.
+  if (others) {
+    p.text(caption);
+  } else {
+    p.raw(caption);
+  }
   p.raw("</caption>\n<thead><tr><th scope=\"col\">Month</th>");
   // The page's columns, and a kept cell for each that is not a cost.
   std::vector<const month_column*> shown;
@@ -401,14 +344,14 @@ std::string html_report(const std::vector<comparison_record>& records) {
     for (const comparison_record& each : records) {
       add_answer(p, each, &each == &records.front());
     }
-    add_schedule(p, r);
-    add_horizon(p, r);
+    add_payments_section(p.out, records);
+    add_horizon_section(p.out, records);
   }
   if (r.estimate && r.estimate->fault == estimate_fault::none) {
     p.raw(html_estimate_section(*r.estimate));
   }
   add_chart(p, records);
-  add_months(p, r);
+  add_months(p, r, records.size() > 1);
   p.raw("</body>\n</html>\n");
   return std::move(p.out);
 }
