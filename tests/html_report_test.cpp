@@ -582,7 +582,17 @@ TEST(HtmlReport, ParsesWithoutErrors) {
   temp_dir dir;
   three_outputs out = run_outputs(dir, 360);
   write_file(dir.file("arm.html"), report_of(five_six_arm()));
-  for (const char* name : {"t.html", "arm.html"}) {
+  // A page of three scenarios: a table of payments and of the horizon for
+  // each, and the chart's fan of curves.
+  program_options o;
+  o.args = example_options;
+  o.args.insert(o.args.end(), {"-m", "360", "--index", ".0325", "--margin",
+                               ".0225", "--scenario=worst,unchanged,best",
+                               "--html=" + dir.file("scenarios.html")});
+  o.capture_errors = true;
+  program_run scenarios = run_program(program_input::none(), o);
+  ASSERT_EQ(scenarios.status, 0) << scenarios.err;
+  for (const char* name : {"t.html", "arm.html", "scenarios.html"}) {
     tool_run tidy = run_tool({"tidy", "-q", "-e", dir.file(name)});
     if (tidy.status == -1) {
       GTEST_SKIP() << "Debian's tidy is not installed";
