@@ -55,6 +55,9 @@ TEST(HtmlReportInABrowser, FitsANarrowScreenWithoutBreakingWords) {
   } cases[] = {
       {"example", {}},
       {"with costs", {"--fixed-costs", "3000", "--arm-costs", "1500"}},
+      {"three scenarios",
+       {"--index", ".0325", "--margin", ".0225",
+        "--scenario=worst,unchanged,best"}},
   };
   temp_dir dir;
   for (const auto& c : cases) {
