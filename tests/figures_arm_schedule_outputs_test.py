@@ -16,6 +16,7 @@ import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from arm_schedule_figures import D, cents, walk  # noqa: E402
+from figures_kept_words import grouped  # noqa: E402
 
 PROGRAM = sys.argv[1:]  # the emulator's words, if any, and the program
 FAILURES = []
@@ -65,19 +66,6 @@ def shown_cost(month):
     shown plus its up-front costs as shown (whole dollars here)."""
     costs = month["cost"] - month["interest"]
     return f"{float(D(cents(month['interest'])) + costs):.2f}"
-
-
-def grouped(text):
-    """Money written with two decimals ("1234567.50") as the summary writes
-    it for people: a comma between each group of three digits before the
-    point ("1,234,567.50")."""
-    sign = "-" if text.startswith("-") else ""
-    whole, point, rest = text[len(sign):].partition(".")
-    groups = []
-    while len(whole) > 3:
-        groups.insert(0, whole[-3:])
-        whole = whole[:-3]
-    return sign + ",".join([whole] + groups) + point + rest
 
 
 def agree(name, summary, records, doc, arm, fix):

@@ -15,6 +15,8 @@ import tempfile
 from decimal import Decimal, localcontext
 from html.parser import HTMLParser
 
+from figures_kept_words import grouped
+
 PROGRAM = sys.argv[1:]  # the emulator's words, if any, and the program
 FAILURES = []
 
@@ -137,19 +139,6 @@ def run(name, args):
 def text(x):
     """A JSON number as the document writes it: "598.77", "4.5000", "12"."""
     return str(x)
-
-
-def grouped(t):
-    """Money written with two decimals ("-1234567.50") as the page writes
-    it for people: a comma between each group of three digits before the
-    point ("-1,234,567.50")."""
-    sign = "-" if t.startswith("-") else ""
-    whole, point, cents = t[len(sign):].partition(".")
-    groups = []
-    while len(whole) > 3:
-        groups.insert(0, whole[-3:])
-        whole = whole[:-3]
-    return sign + ",".join([whole] + groups) + point + cents
 
 
 def plain(t):

@@ -190,28 +190,40 @@ extended run_excess(const std::vector<payment_run>& runs, extended amount,
   return s - amount;
 }
 
+// The upper end of a search's first bracket, into `hi`, and `f` there: at
+// total / amount − 1, where each payment is discounted by at least 1 + i
+// and the excess is at most 0, or at the largest APR solved for if that is
+// lower; the largest APR where `f` is still above 0 at the first.
+template <class Function>
+extended upper_end(const payment_values& p, extended amount, const Function& f,
+                   extended& hi) {
+  extended ceiling = ceiling_rate();
+  hi = extended(static_cast<double>(p.total)) / amount - extended(1);
+  if (hi > ceiling) {
+    hi = ceiling;
+  }
+  extended f_hi = f(hi);
+  if (f_hi > extended(0) && hi < ceiling) {
+    hi = ceiling;
+    f_hi = f(hi);
+  }
+  return f_hi;
+}
+
 // The search of bracketed_percentage_rate() over read payments.
 std::optional<apr_figure> bracketed(const payment_values& p, extended amount) {
   // The excess falls as the rate rises: above 0 at a rate of 0, at most 0
   // at total / amount − 1 (each payment discounted by at least 1 + i), and
   // the search goes no higher than the largest APR solved for.
   std::span<const std::int64_t> values = p.values;
+  auto f = [&](extended x) { return excess(values, amount, x); };
   extended lo(0);
-  extended f_lo = excess(values, amount, lo);
-  extended ceiling = ceiling_rate();
-  extended hi = extended(static_cast<double>(p.total)) / amount - extended(1);
-  if (hi > ceiling) {
-    hi = ceiling;
-  }
-  extended f_hi = excess(values, amount, hi);
-  if (f_hi > extended(0) && hi < ceiling) {
-    hi = ceiling;
-    f_hi = excess(values, amount, hi);
-  }
+  extended f_lo = f(lo);
+  extended hi(0);
+  extended f_hi = upper_end(p, amount, f, hi);
   if (f_hi > extended(0)) {
     return std::nullopt;
   }
-  auto f = [&](extended x) { return excess(values, amount, x); };
   return figure_of(narrowed(f, lo, f_lo, hi, f_hi));
 }
 
@@ -238,15 +250,8 @@ std::optional<apr_figure> certified(const payment_values& p, extended amount) {
   std::vector<payment_run> runs = runs_of(p.values);
   auto f = [&](extended x) { return run_excess(runs, amount, x); };
   extended ceiling = ceiling_rate();
-  extended hi = extended(static_cast<double>(p.total)) / amount - extended(1);
-  if (hi > ceiling) {
-    hi = ceiling;
-  }
-  extended f_hi = f(hi);
-  if (f_hi > extended(0) && hi < ceiling) {
-    hi = ceiling;
-    f_hi = f(hi);
-  }
+  extended hi(0);
+  extended f_hi = upper_end(p, amount, f, hi);
   if (!(f_hi <= extended(0))) {
     return std::nullopt;
   }

@@ -17,12 +17,6 @@ namespace {
 // The width of a line's label, after which its figure stands.
 const int label_width = 30;
 
-// `text` right-aligned in `width` characters.
-std::string right(const std::string& text, size_t width) {
-  return text.size() < width ? std::string(width - text.size(), ' ') + text
-                             : text;
-}
-
 // A line of the summary: its label padded to the figures' column, then
 // `rest`.
 std::string line(const std::string& label, const std::string& rest) {
@@ -58,27 +52,30 @@ std::string horizon_table(const comparison_record& r) {
     }
   }
   std::string text = "\n" + wrapped(r.words.horizon_heading, "");
-  std::string head_left = "  " + right("Month", month_w) + "  In years" +
-                          std::string(years_w - 8, ' ');
+  std::string head_left = "  " + right_aligned("Month", month_w) +
+                          "  In years" + std::string(years_w - 8, ' ');
   std::string fixed_head = "Fixed loan";
   std::string arm_head = "ARM";
   size_t fixed_w = money_w[0] + money_w[1];
   size_t arm_w = money_w[2] + money_w[3];
-  text += std::string(head_left.size(), ' ') + right(fixed_head, fixed_w) +
-          right(arm_head, arm_w) + "\n";
-  text += head_left + right("Cost", money_w[0]) + right("Owed", money_w[1]) +
-          right("Cost", money_w[2]) + right("Owed", money_w[3]) + "  Cheaper\n";
+  text += std::string(head_left.size(), ' ') +
+          right_aligned(fixed_head, fixed_w) + right_aligned(arm_head, arm_w) +
+          "\n";
+  text += head_left + right_aligned("Cost", money_w[0]) +
+          right_aligned("Owed", money_w[1]) +
+          right_aligned("Cost", money_w[2]) +
+          right_aligned("Owed", money_w[3]) + "  Cheaper\n";
   for (const horizon_row& row : rows) {
     const month_standing& s = row.s;
     const month_figures& f = s.f;
     std::string years = years_short(f.j);
-    text += "  " + right(whole_text(f.j), month_w) + "  " + years +
+    text += "  " + right_aligned(whole_text(f.j), month_w) + "  " + years +
             std::string(years_w - years.size(), ' ') +
-            right(grouped_cost_text(s.fixed), money_w[0]) +
-            right(grouped_money_text(f.balance_fix), money_w[1]) +
-            right(grouped_cost_text(s.arm), money_w[2]) +
-            right(grouped_money_text(f.balance_arm), money_w[3]) + "  " +
-            row.words + "\n";
+            right_aligned(grouped_cost_text(s.fixed), money_w[0]) +
+            right_aligned(grouped_money_text(f.balance_fix), money_w[1]) +
+            right_aligned(grouped_cost_text(s.arm), money_w[2]) +
+            right_aligned(grouped_money_text(f.balance_arm), money_w[3]) +
+            "  " + row.words + "\n";
   }
   return text;
 }
@@ -112,7 +109,7 @@ std::string term_figure(const term_row& row, const loan_terms& terms,
       return fixed_text(x * 100, 4, width) + " percentage points";
     case term_form::months: {
       int n = static_cast<int>(x);
-      return right(whole_text(n), static_cast<size_t>(width)) +
+      return right_aligned(whole_text(n), static_cast<size_t>(width)) +
              (n == 1 ? " month" : " months");
     }
     case term_form::term:
@@ -226,12 +223,12 @@ std::string pass_part(const comparison_record& r, int width) {
                  grouped_money_text(terms.fix_costs, width) + " " +
                      grouped_money_text(terms.arm_costs, width));
     text += line("Interest and costs",
-                 right(grouped_shown(totals.all_fix), width) + " " +
-                     right(grouped_shown(totals.all_arm), width));
+                 right_aligned(grouped_shown(totals.all_fix), width) + " " +
+                     right_aligned(grouped_shown(totals.all_arm), width));
   }
-  text +=
-      line("Total paid", right(grouped_shown(totals.paid_fix), width) + " " +
-                             right(grouped_shown(totals.paid_arm), width));
+  text += line("Total paid",
+               right_aligned(grouped_shown(totals.paid_fix), width) + " " +
+                   right_aligned(grouped_shown(totals.paid_arm), width));
 
   text += "\n";
   text += r.words.break_even;

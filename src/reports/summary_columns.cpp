@@ -13,18 +13,6 @@ namespace {
 
 using records_list = std::vector<comparison_record>;
 
-// `text` right-aligned in `width` characters.
-std::string right(const std::string& text, size_t width) {
-  return text.size() < width ? std::string(width - text.size(), ' ') + text
-                             : text;
-}
-
-// `text` left-aligned in `width` characters.
-std::string left(const std::string& text, size_t width) {
-  return text.size() < width ? text + std::string(width - text.size(), ' ')
-                             : text;
-}
-
 // `text` with the blanks at the end of each line taken away.
 std::string trimmed(const std::string& text) {
   std::string out;
@@ -35,13 +23,6 @@ std::string trimmed(const std::string& text) {
     out += c;
   }
   return out;
-}
-
-// Which loan costs less, in a word: "fixed", "ARM", "neither", "cannot
-// tell".
-std::string cheaper_word(cheaper_loan cheaper) {
-  std::string words = cheaper_words(cheaper, "");
-  return words.substr(0, words.find(','));
 }
 
 // The scenario's name as the user wrote it, the head of its column.
@@ -142,22 +123,25 @@ std::string payments_part(const records_list& records) {
                         "which a scenario's rate or payment changes";
   std::string text = "\n" + wrapped(heading, "");
   std::string head(label_w, ' ');
-  std::string sub = left(
-      "  " + right("Month", month_w) + "  " + right("Year", year_w), label_w);
+  std::string sub = left_aligned("  " + right_aligned("Month", month_w) + "  " +
+                                     right_aligned("Year", year_w),
+                                 label_w);
   for (const comparison_record& r : records) {
-    head += "   " + right(name_of(r), cell_w);
-    sub += "   " + right("Payment", pay_w) + "  " + right("Rate", rate_w);
+    head += "   " + right_aligned(name_of(r), cell_w);
+    sub += "   " + right_aligned("Payment", pay_w) + "  " +
+           right_aligned("Rate", rate_w);
   }
   text += head + "\n" + sub + "\n";
   for (size_t row = 0; row < pay.size(); ++row) {
-    std::string label = row < from.size() ? "  " + right(months[row], month_w) +
-                                                "  " + right(years[row], year_w)
+    std::string label = row < from.size()
+                            ? "  " + right_aligned(months[row], month_w) +
+                                  "  " + right_aligned(years[row], year_w)
                         : row == highest ? std::string("  Highest")
                                          : std::string("  from month");
-    std::string line = left(label, label_w);
+    std::string line = left_aligned(label, label_w);
     for (size_t k = 0; k < n; ++k) {
-      line += "   " + right(pay[row][k], pay_w) + "  " +
-              right(rate[row][k], rate_w);
+      line += "   " + right_aligned(pay[row][k], pay_w) + "  " +
+              right_aligned(rate[row][k], rate_w);
     }
     text += line + "\n";
   }
@@ -260,7 +244,7 @@ std::string totals_part(const records_list& records) {
       },
       [](const comparison_record& r) { return r.course.dearer_again; });
   add("Cheaper over the term", "", each([](const comparison_record& r) {
-        return cheaper_word(r.term_cheaper);
+        return cheaper_name(r.term_cheaper);
       }));
   add("  by", "", each([](const comparison_record& r) {
         return r.term_by.empty() ? std::string() : grouped_shown(r.term_by);
@@ -279,9 +263,9 @@ std::string totals_part(const records_list& records) {
   label_w += 1;
   auto line = [&](const std::string& label,
                   const std::vector<std::string>& cells) {
-    std::string text = left(label, label_w);
+    std::string text = left_aligned(label, label_w);
     for (size_t k = 0; k < cells.size(); ++k) {
-      text += (k ? " " : "") + right(cells[k], cell_w);
+      text += (k ? " " : "") + right_aligned(cells[k], cell_w);
     }
     return text + "\n";
   };
@@ -343,7 +327,8 @@ std::string horizon_part(const records_list& records) {
     }
   }
   auto left_part = [&](const std::string& month, const std::string& y) {
-    return "  " + right(month, month_w) + "  " + left(y, years_w);
+    return "  " + right_aligned(month, month_w) + "  " +
+           left_aligned(y, years_w);
   };
 
   std::string text =
@@ -354,14 +339,14 @@ std::string horizon_part(const records_list& records) {
                      "");
   std::string head = left_part("Month", "In years");
   for (const std::string& h : heads) {
-    head += right(h, cost_w);
+    head += right_aligned(h, cost_w);
   }
   text += head + "\n";
   size_t cell = 0;
   for (size_t k = 0; k < rows.size(); ++k) {
     std::string line = left_part(months[k], years[k]);
     for (size_t c = 0; c <= records.size(); ++c) {
-      line += right(costs[cell++], cost_w);
+      line += right_aligned(costs[cell++], cost_w);
     }
     text += line + "\n";
   }
@@ -369,13 +354,13 @@ std::string horizon_part(const records_list& records) {
   text += "\nWhich has cost less by then, and by how much\n";
   head = left_part("Month", "In years");
   for (const comparison_record& r : records) {
-    head += "  " + left(name_of(r), words_w);
+    head += "  " + left_aligned(name_of(r), words_w);
   }
   text += head + "\n";
   for (size_t k = 0; k < rows.size(); ++k) {
     std::string line = left_part(months[k], years[k]);
     for (const comparison_record& r : records) {
-      line += "  " + left(r.horizon_rows[k].words, words_w);
+      line += "  " + left_aligned(r.horizon_rows[k].words, words_w);
     }
     text += line + "\n";
   }

@@ -64,18 +64,35 @@ std::string years_short(int n) {
   return out;
 }
 
-std::string cheaper_words(cheaper_loan cheaper, const std::string& by) {
+std::string cheaper_name(cheaper_loan cheaper) {
   switch (cheaper) {
     case cheaper_loan::fixed:
-      return "fixed, " + by;
+      return "fixed";
     case cheaper_loan::arm:
-      return "ARM, " + by;
+      return "ARM";
     case cheaper_loan::neither:
       return "neither";
     case cheaper_loan::cannot_tell:
       break;
   }
   return "cannot tell";
+}
+
+std::string cheaper_words(cheaper_loan cheaper, const std::string& by) {
+  std::string name = cheaper_name(cheaper);
+  return cheaper == cheaper_loan::fixed || cheaper == cheaper_loan::arm
+             ? name + ", " + by
+             : name;
+}
+
+std::string right_aligned(const std::string& text, size_t width) {
+  return text.size() < width ? std::string(width - text.size(), ' ') + text
+                             : text;
+}
+
+std::string left_aligned(const std::string& text, size_t width) {
+  return text.size() < width ? text + std::string(width - text.size(), ' ')
+                             : text;
 }
 
 std::string break_even_text(const comparison_record& r) {

@@ -28,9 +28,13 @@ std::string month_in_term(const month_figures& f);
 // "1 mo".
 std::string years_short(int n);
 
+// Which loan has cost less, in a word: "fixed", "ARM", "neither", or
+// "cannot tell" when either cost is not finite.
+std::string cheaper_name(cheaper_loan cheaper);
+
 // Which loan has cost less, and by how much (`by`, cheaper_amount()), in
-// words: "fixed, 12.34", "ARM, 0.01", "neither", or "cannot tell" when
-// either cost is not finite.
+// words: "fixed, 12.34", "ARM, 0.01", "neither" or "cannot tell" as
+// cheaper_name() says them.
 std::string cheaper_words(cheaper_loan cheaper, const std::string& by);
 
 // The break-even in words: when the ARM's cost to date (its interest to
@@ -52,5 +56,11 @@ std::string highest_payment_text(const month_figures& h);
 // line after `indent` and ended by "\n"; a word longer than a line stands
 // alone.
 std::string wrapped(const std::string& text, const std::string& indent);
+
+// `text` right-aligned in `width` characters (as it is when wider).
+std::string right_aligned(const std::string& text, size_t width);
+
+// `text` left-aligned in `width` characters (as it is when wider).
+std::string left_aligned(const std::string& text, size_t width);
 
 #endif  // LOANCOMPARE_REPORTS_SUMMARY_SENTENCES_H_
